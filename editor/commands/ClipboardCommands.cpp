@@ -1,0 +1,221 @@
+#include "editor/commands/ClipboardCommands.h"
+
+#include <memory>
+#include <vector>
+
+#include "editor/TALVEX42View.h"
+#include "editor/dialogs/MergeFilePrompt.h"
+#include "editor/views/DocumentChange.h"
+#include "framework/CmdUI.h"
+#include "framework/GlobalLock.h"
+#include "framework/WinApp.h"
+#include "model/blocks/AuxObject.h"
+#include "model/blocks/Block.h"
+#include "model/document/BlockClipboard.h"
+#include "model/document/SegArray.h"
+#include "model/document/TALVEX42Doc.h"
+#include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoMergeRecord.h"
+
+namespace {
+
+const int kDrawAreaTool = 32792;
+const int kSelectAreaTool = 32794;
+const char kLineBreak[] = "\r\n";
+
+std::vector<BYTE> BytesOf(HANDLE memory) {
+  std::vector<BYTE> bytes;
+  CGlobalLock lock(memory);
+  if (lock.Data()) bytes.assign(lock.Data(), lock.Data() + lock.Size());
+  return bytes;
+}
+
+struct ChildSearch {
+  int id;
+  HWND found;
+};
+
+BOOL CALLBACK FindChildById(HWND window, LPARAM search) {
+  auto* wanted = reinterpret_cast<ChildSearch*>(search);
+  if (::GetDlgCtrlID(window) != wanted->id) return TRUE;
+  wanted->found = window;
+  return FALSE;
+}
+
+HWND FindDescendant(HWND parent, int id) {
+  ChildSearch search = {id, nullptr};
+  if (parent) ::EnumChildWindows(parent, FindChildById, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+}  // namespace
+
+// clang-format off
+BEGIN_MESSAGE_MAP(CClipboardCommands, CCmdTarget)
+  ON_COMMAND(CClipboardCommands::kCopy, OnCopy)
+  ON_COMMAND(CClipboardCommands::kCut, OnCut)
+  ON_COMMAND(CClipboardCommands::kPaste, OnPaste)
+  ON_COMMAND(CClipboardCommands::kMerge, OnMerge)
+  ON_UPDATE_COMMAND_UI(CClipboardCommands::kCopy, OnUpdateCopy)
+  ON_UPDATE_COMMAND_UI(CClipboardCommands::kCut, OnUpdateCopy)
+  ON_UPDATE_COMMAND_UI(CClipboardCommands::kPaste, OnUpdatePaste)
+  ON_UPDATE_COMMAND_UI(CClipboardCommands::kMerge, OnUpdateMerge)
+END_MESSAGE_MAP()
+// clang-format on
+
+CClipboardCommands::CClipboardCommands(CTALVEX42View* view) : m_view(view) {}
+
+CTALVEX42Doc* CClipboardCommands::Document() const {
+  return m_view ? m_view->GetDocument() : nullptr;
+}
+
+bool CClipboardCommands::OutputAreaToolActive() const {
+  int tool = m_view->GetCurrentTool();
+  return tool == kDrawAreaTool || tool == kSelectAreaTool;
+}
+
+bool CClipboardCommands::TextUnderEdit() const {
+  CBlock* edited = m_view->GetEditBlock();
+  return edited && edited->m_type == kTextBlock;
+}
+
+int CClipboardCommands::SelectedAreaCount() const {
+  CTALVEX42Doc* document = Document();
+  int count = 0;
+  for (INT_PTR i = 0; document && i < document->GetOutputAreas().GetSize(); ++i) {
+    CAuxObject* area = document->GetOutputAreas().GetObjectAt(i);
+    if (area && area->GetState() == CAuxObject::kSelectedState) ++count;
+  }
+  return count;
+}
+
+int CClipboardCommands::SelectedBlockCount() const {
+  CTALVEX42Doc* document = Document();
+  int count = 0;
+  for (INT_PTR i = 0; document && i < document->GetBlockList().GetSize(); ++i) {
+    CBlock* block = document->GetBlockList().GetBlock(i);
+    if (block && block->m_selected == 1) ++count;
+  }
+  return count;
+}
+
+void CClipboardCommands::OnUpdateCopy(CCmdUI* cmdUI) {
+  if (OutputAreaToolActive())
+    cmdUI->Enable(SelectedAreaCount() > 0);
+  else
+    cmdUI->Enable(!TextUnderEdit() && SelectedBlockCount() > 0);
+}
+
+void CClipboardCommands::OnUpdatePaste(CCmdUI* cmdUI) {
+  if (OutputAreaToolActive())
+    cmdUI->Enable(::IsClipboardFormatAvailable(CAuxObjectList::GetClipboardFormat()));
+  else
+    cmdUI->Enable(!TextUnderEdit() && ::IsClipboardFormatAvailable(GetBlockListClipboardFormat()));
+}
+
+void CClipboardCommands::OnUpdateMerge(CCmdUI* cmdUI) { cmdUI->Enable(Document() != nullptr); }
+
+void CClipboardCommands::OnCopy() {
+  CTALVEX42Doc* document = Document();
+  if (!document) return;
+  if (OutputAreaToolActive()) {
+    document->GetOutputAreas().CopySelectedToClipboard();
+    return;
+  }
+  if (TextUnderEdit() || SelectedBlockCount() == 0) return;
+  CopyBlocksAndTextToClipboard(m_view->GetSafeHwnd(), document->GetBlockList());
+}
+
+void CClipboardCommands::OnCut() {
+  if (OutputAreaToolActive() ? SelectedAreaCount() == 0
+                             : TextUnderEdit() || SelectedBlockCount() == 0)
+    return;
+  OnCopy();
+  // The view's delete, whoever carries it out for the current tool.
+  m_view->OnCmdMsg(kDelete, CN_COMMAND, nullptr, nullptr);
+}
+
+void CClipboardCommands::OnPaste() {
+  CTALVEX42Doc* document = Document();
+  if (!document) return;
+  CDocumentChange change(*m_view->GetUndoManager(), document);
+  if (OutputAreaToolActive()) {
+    if (document->GetOutputAreas().PasteFromClipboard()) m_view->Invalidate(FALSE);
+    return;
+  }
+  if (TextUnderEdit()) return;
+  PasteFromClipboard(nullptr);
+}
+
+int CClipboardCommands::PasteFromClipboard(const FPOINT* offset) {
+  CTALVEX42Doc* document = Document();
+  if (!document || !::OpenClipboard(m_view->GetSafeHwnd())) return 0;
+  std::vector<BYTE> record;
+  if (HANDLE data = ::GetClipboardData(GetBlockListClipboardFormat())) record = BytesOf(data);
+  ::CloseClipboard();
+  // A damaged record is reported by the list and pastes nothing.
+  bool damaged = false;
+  std::unique_ptr<CSegArray> blocks(LoadSegArray(record.data(), record.size(), &damaged));
+  if (!blocks || damaged) return 0;
+  CUndoManager* undo = m_view->GetUndoManager();
+  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
+    CBlock* block = blocks->GetBlock(i);
+    if (offset) block->Offset(offset->x, offset->y);
+    if (m_view->GetUndoDepth()) undo->AppendRecord(new CUndoInsertRecord(block));
+  }
+  document->AppendBlocks(*blocks);
+  blocks->RemoveAll();
+  return 1;
+}
+
+int CClipboardCommands::MergeBlocks(HGLOBAL record) {
+  CTALVEX42Doc* document = Document();
+  if (!document || !record) return 0;
+  CDocumentChange change(*m_view->GetUndoManager(), document);
+  std::vector<BYTE> bytes = BytesOf(record);
+  // As on the clipboard, a damaged list is reported by the list and merges nothing.
+  bool damaged = false;
+  std::unique_ptr<CSegArray> blocks(LoadSegArray(bytes.data(), bytes.size(), &damaged));
+  if (!blocks || damaged) return 0;
+  document->AppendBlocks(*blocks);
+  if (m_view->GetUndoDepth())
+    m_view->GetUndoManager()->AppendRecord(new CUndoMergeRecord(blocks.release()));
+  else
+    blocks->RemoveAll();
+  return 1;
+}
+
+bool CClipboardCommands::AppendToTextEditor(HGLOBAL text) {
+  CWnd* main = AfxGetMainWnd();
+  HWND mainWindow = main ? main->GetSafeHwnd() : nullptr;
+  if (!mainWindow || !text) return false;
+  HWND edit = FindDescendant(mainWindow, kTextEditorEdit);
+  if (!edit) {
+    ::SendMessageA(mainWindow, WM_COMMAND, kOpenTextEditor, 0);
+    edit = FindDescendant(mainWindow, kTextEditorEdit);
+  }
+  if (!edit) return false;
+  std::vector<BYTE> bytes = BytesOf(text);
+  bytes.push_back(0);  // the block's own spare zero may be missing
+  CString appended(kLineBreak);
+  appended += reinterpret_cast<const char*>(bytes.data());
+  int end = ::GetWindowTextLengthA(edit);
+  ::SendMessageA(edit, EM_SETSEL, end, end);
+  ::SendMessageA(edit, EM_REPLACESEL, FALSE,
+                 reinterpret_cast<LPARAM>(static_cast<LPCSTR>(appended)));
+  return true;
+}
+
+void CClipboardCommands::OnMerge() {
+  HGLOBAL blocks = nullptr;
+  HGLOBAL text = nullptr;
+  if (PromptMergeFile(&blocks, &text, m_view) < 0) return;
+  if (blocks) {
+    MergeBlocks(blocks);
+    ::GlobalFree(blocks);
+  }
+  if (text) {
+    AppendToTextEditor(text);
+    ::GlobalFree(text);
+  }
+}
