@@ -1,7 +1,8 @@
 // CDocumentChange: one user action on a drawing document, held for the length of the action. It
 // opens an undo step and closes it when it goes out of scope; the document is marked modified
-// exactly when the action recorded a change, so that a click, a colour chosen with nothing
-// selected or a command that finds nothing to do leaves an unchanged document unmodified.
+// exactly when the action recorded a change of the document, so that a click, a colour chosen
+// with nothing selected or a command that finds nothing to do leaves an unchanged document
+// unmodified. An action that only changed the selection leaves no undo step either.
 #pragma once
 
 #include <windows.h>
@@ -19,12 +20,13 @@ public:
   CDocumentChange(const CDocumentChange&) = delete;
   CDocumentChange& operator=(const CDocumentChange&) = delete;
 
-  // Whether the action has recorded anything so far.
+  // Whether the action has recorded a change of the document so far.
   bool Changed() const;
 
 private:
   CUndoManager& m_undo;
   CDocument* m_document;
   DWORD m_recordsBefore;
+  DWORD m_changesBefore;
   CUndoScope m_scope;
 };
