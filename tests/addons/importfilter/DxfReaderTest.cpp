@@ -1,0 +1,210 @@
+// The DXF reader (no window): entities become curves in millimetres turned over within the
+// drawing's box; lines that continue one another are joined, bulges and arcs become exact
+// circle pieces, splines exact Bezier pieces, blocks are inserted with their base point,
+// scale, rotation and copies; units, colours and mirrored object coordinates are honoured.
+// Damaged groups, self-inserting blocks and binary DXF give nothing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "addons/importfilter/ImportTestSupport.h"
+
+using namespace import_test;
+
+namespace {
+
+const double kPi = 3.14159265358979323846;
+
+// A DXF of the entities (each given as "code\nvalue\n" lines), with the header and blocks given.
+std::string Dxf(const std::string& entities, const std::string& blocks = "",
+                const std::string& header = "") {
+  return "999\nmade by hand\n0\nSECTION\n2\nHEADER\n" + header + "0\nENDSEC\n" +
+         "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\nRED\n62\n1\n0\nENDTAB\n0\nENDSEC"
+         "\n" +
+         "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities +
+         "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string Line(double x1, double y1, double x2, double y2, const std::string& more = "") {
+  char text[200];
+  snprintf(text, sizeof text, "0\nLINE\n8\n0\n10\n%g\n20\n%g\n11\n%g\n21\n%g\n", x1, y1, x2, y2);
+  return text + more;
+}
+
+std::string Circle(double x, double y, double r, const std::string& more = "") {
+  char text[200];
+  snprintf(text, sizeof text, "0\nCIRCLE\n10\n%g\n20\n%g\n40\n%g\n", x, y, r);
+  return text + more;
+}
+
+std::string Polyline(const std::vector<std::vector<double>>& vertices, bool closed) {
+  std::string text = "0\nLWPOLYLINE\n8\n0\n90\n" + std::to_string(vertices.size()) + "\n70\n" +
+                     (closed ? "1" : "0") + "\n";
+  for (const auto& v : vertices) {
+    char vertex[100];
+    snprintf(vertex, sizeof vertex, "10\n%g\n20\n%g\n42\n%g\n", v[0], v[1],
+             v.size() > 2 ? v[2] : 0);
+    text += vertex;
+  }
+  return text;
+}
+
+TEST(DxfReader, EntitiesBecomeCurvesWithTheirAreasAndJoinedLines) {
+  Reading reading = Read(
+      kDxf, Dxf(
+                // A square of four lines in turn, and a lone line: the square closes.
+                Line(0, 0, 10, 0) + Line(10, 0, 10, 10) + Line(10, 10, 0, 10) + Line(0, 10, 0, 0) +
+                Line(0, 20, 5, 25, "62\n3\n") +
+                // A stadium: two half circles on a 20 x 10 rectangle.
+                Polyline({{30, 0, 0}, {50, 0, 1}, {50, 10, 0}, {30, 10, 1}}, true) +
+                Circle(70, 5, 5, "8\nRED\n") + "0\nARC\n10\n90\n20\n0\n40\n5\n50\n0\n51\n90\n" +
+                "0\nELLIPSE\n10\n120\n20\n5\n11\n10\n21\n0\n40\n0.5\n420\n255\n" +
+                "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n140\n20\n0\n42\n-"
+                "1\n0\nVERTEX\n10\n150\n20\n0\n42\n-1\n"
+                "0\nSEQEND\n" +
+                "0\nTEXT\n10\n0\n20\n0\n1\nhello\n0\nMTEXT\n1\nworld\n0\nIMAGE\n0\nHATCH\n"));
+  ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
+  ASSERT_EQ(7u, reading.curves.size());
+  EXPECT_EQ(1, reading.curves[0].closedSubpaths);
+  EXPECT_NEAR(100, reading.curves[0].area, 1e-3);
+  EXPECT_EQ(0, reading.curves[1].closedSubpaths);
+  EXPECT_EQ(0x00FF00u, reading.curves[1].colour);
+  EXPECT_NEAR(200 + 25 * kPi, reading.curves[2].area, 0.1);
+  EXPECT_NEAR(25, reading.curves[2].box.left, 1e-3);
+  EXPECT_NEAR(25 * kPi, reading.curves[3].area, 0.05);
+  EXPECT_EQ(0xFF0000u, reading.curves[3].colour);  // by its layer
+  // The quarter arc from the right round to the top.
+  EXPECT_NEAR(90, reading.curves[4].box.left, 1e-3);
+  EXPECT_NEAR(95, reading.curves[4].box.right, 1e-3);
+  EXPECT_NEAR(reading.curves[4].box.bottom - 5, reading.curves[4].box.top, 1e-3);
+  EXPECT_NEAR(50 * kPi, reading.curves[5].area, 0.1);
+  EXPECT_EQ(0x0000FFu, reading.curves[5].colour);
+  // Two vertices with a bulge of -1 each way: a whole circle of radius 5.
+  EXPECT_NEAR(25 * kPi, reading.curves[6].area, 0.05);
+  EXPECT_EQ(2, reading.report.texts);
+  EXPECT_EQ(1, reading.report.images);
+  EXPECT_EQ(1, reading.report.others);
+}
+
+TEST(DxfReader, SplinesAreExactBezierPieces) {
+  // A clamped cubic of four control points is one Bezier piece: its own points.
+  Reading cubic = Read(kDxf, Dxf("0\nSPLINE\n70\n8\n71\n3\n72\n8\n73\n4\n"
+                                 "40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n40\n1\n"
+                                 "10\n0\n20\n0\n10\n10\n20\n20\n10\n30\n20\n20\n10\n40\n20\n0\n"));
+  ASSERT_TRUE(cubic.read) << cubic.report.problem << " line " << cubic.report.line;
+  ASSERT_EQ(4u, cubic.curves[0].points.size());
+  const float expected[4][2] = {{0, 20}, {10, 0}, {30, 0}, {40, 20}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(expected[i][0], cubic.curves[0].points[i].x) << i;
+    EXPECT_FLOAT_EQ(expected[i][1], cubic.curves[0].points[i].y) << i;
+  }
+  // A rational quarter circle of radius 10 and a closed uniform spline, then one through points.
+  const double w = std::sqrt(0.5);
+  char rational[400];
+  snprintf(rational, sizeof rational,
+           "0\nSPLINE\n70\n12\n71\n2\n40\n0\n40\n0\n40\n0\n40\n1\n40\n1\n40\n1\n"
+           "41\n1\n41\n%.12f\n41\n1\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n",
+           w);
+  Reading quarter = Read(kDxf, Dxf(rational));
+  ASSERT_TRUE(quarter.read) << quarter.report.problem << " line " << quarter.report.line;
+  for (const POINTREC& p : quarter.curves[0].points) {
+    // The drawing is turned over within y 0..10.
+    EXPECT_NEAR(10, std::hypot(p.x, 10 - p.y), 1e-3);
+  }
+  Reading through = Read(kDxf, Dxf("0\nSPLINE\n71\n3\n74\n3\n11\n0\n21\n0\n11\n10\n21\n5\n"
+                                   "11\n20\n21\n0\n"));
+  ASSERT_TRUE(through.read);
+  ASSERT_EQ(7u, through.curves[0].points.size());
+  EXPECT_FLOAT_EQ(10, through.curves[0].points[3].x);
+  EXPECT_FLOAT_EQ(0, through.curves[0].points[3].y);
+}
+
+TEST(DxfReader, BlocksAreInsertedWithTheirTransformsAndCopies) {
+  const std::string blocks =
+      "0\nBLOCK\n2\nbox\n10\n5\n20\n5\n" + Polyline({{5, 5}, {15, 5}, {15, 10}, {5, 10}}, true) +
+      "0\nENDBLK\n0\nBLOCK\n2\nTWO\n10\n0\n20\n0\n0\nINSERT\n2\nBOX\n10\n0\n20\n0\n"
+      "0\nINSERT\n2\nBOX\n10\n100\n20\n0\n0\nENDBLK\n";
+  Reading reading = Read(
+      kDxf, Dxf(
+                // Twice as wide, turned a quarter left, at (50, 50); then 2 x 3 copies.
+                "0\nINSERT\n2\nBOX\n10\n50\n20\n50\n41\n2\n50\n90\n" +
+                    std::string("0\nINSERT\n2\nBOX\n10\n0\n20\n0\n70\n2\n71\n3\n44\n20\n45\n10\n") +
+                    "0\nINSERT\n2\nTWO\n10\n0\n20\n200\n",
+                blocks));
+  ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
+  ASSERT_EQ(1u + 6u + 2u, reading.curves.size());
+  // The block's 10 x 5 box from its base: 20 x 5 after scaling, standing 5 wide and 20 high.
+  EXPECT_NEAR(5, reading.curves[0].box.Width(), 1e-3);
+  EXPECT_NEAR(20, reading.curves[0].box.Height(), 1e-3);
+  EXPECT_NEAR(45, reading.curves[0].box.left, 1e-3);
+  for (int i = 1; i <= 6; ++i) EXPECT_NEAR(50, reading.curves[i].area, 1e-3) << i;
+  EXPECT_NEAR(20, reading.curves[2].box.left - reading.curves[1].box.left, 1e-3);
+  EXPECT_NEAR(100, reading.curves[8].box.left - reading.curves[7].box.left, 1e-3);
+
+  // A block that inserts itself, and an insert of a block never defined.
+  const std::string loop = "0\nBLOCK\n2\nLOOP\n0\nINSERT\n2\nLOOP\n0\nENDBLK\n";
+  EXPECT_EQ(kImportDamaged, Read(kDxf, Dxf("0\nINSERT\n2\nLOOP\n", loop)).report.problem);
+  EXPECT_EQ(kImportDamaged, Read(kDxf, Dxf("0\nINSERT\n2\nNONE\n")).report.problem);
+}
+
+TEST(DxfReader, UnitsScalesAndMirroredObjectCoordinates) {
+  // A circle of one inch in a drawing in inches, read at 1181.1024 units per inch.
+  const std::string inches = Dxf(Circle(0, 0, 1), "", "9\n$INSUNITS\n70\n1\n");
+  Reading millimetres = Read(kDxf, inches);
+  ASSERT_TRUE(millimetres.read);
+  EXPECT_NEAR(50.8, millimetres.curves[0].box.Width(), 1e-3);
+  Reading units = Read(kDxf, inches, 1181.1024f);
+  ASSERT_TRUE(units.read);
+  EXPECT_NEAR(2 * 1181.1024, units.curves[0].box.Width(), 0.05);
+  // Seen from below (extrusion 0, 0, -1) an arc's object x axis points the other way.
+  Reading mirrored = Read(kDxf, Dxf("0\nARC\n10\n20\n20\n0\n40\n5\n50\n0\n51\n90\n230\n-1\n" +
+                                    Line(-40, 0, -30, 0)));
+  ASSERT_TRUE(mirrored.read);
+  ASSERT_EQ(2u, mirrored.curves.size());
+  EXPECT_NEAR(-25, mirrored.curves[0].box.left, 1e-3);
+  EXPECT_NEAR(-20, mirrored.curves[0].box.right, 1e-3);
+}
+
+TEST(DxfReader, DamageAndOtherFilesGiveNothing) {
+  struct Case {
+    std::string file;
+    int problem;
+    int line;
+  };
+  const std::string good = Dxf(Line(0, 0, 10, 0));
+  const Case cases[] = {
+      {std::string("AutoCAD Binary DXF\r\n\x1a\0", 22) + "....", kImportBinaryDxf, 0},
+      {"just some text\nin lines\n", kImportNotThisKind, 0},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\n10\nten\n20\n0\n11\n1\n21\n1\n0\nENDSEC\n",
+       kImportDamaged, 8},
+      {"0\nSECTION\n2\nENTITIES\n0\nLINE\nX1\n0\n", kImportDamaged, 7},
+      {good.substr(0, good.size() - 4), kImportDamaged, 0},  // ends after a group code
+      {Dxf("0\nSPLINE\n71\n3\n40\n0\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n"), kImportDamaged, 0},
+      {Dxf("0\nTEXT\n1\nonly words\n"), kImportNothingToRead, 0},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(kDxf, c.file);
+    EXPECT_FALSE(reading.read) << c.file;
+    EXPECT_EQ(c.problem, reading.report.problem) << c.file;
+    if (c.line) {
+      EXPECT_EQ(c.line, reading.report.line) << c.file;
+    }
+  }
+}
+
+TEST(DxfReader, ThousandsOfEntitiesShareCurvesWithinTheProgramsLimit) {
+  // The program keeps every curve's points in a movable memory block, of which the system has
+  // only so many: 25,000 separate lines come as at most 10,000 curves, every line kept.
+  std::string lines;
+  for (int i = 0; i < 25000; ++i) lines += Line(i * 2.0, 0, i * 2.0 + 1, 1);
+  Reading reading = Read(kDxf, Dxf(lines));
+  ASSERT_TRUE(reading.read);
+  EXPECT_LE(reading.curves.size(), 10000u);
+  int subpaths = 0;
+  for (const Curve& curve : reading.curves) subpaths += curve.subpaths;
+  EXPECT_EQ(25000, subpaths);
+}
+
+}  // namespace
