@@ -1,0 +1,187 @@
+// Hostile and damaged DXF files (no window): inserts that multiply into more entities, points or
+// groups than a drawing holds, pieces no curve can hold, more names than a drawing has and files
+// cut short are refused with the reader's reason and nothing added; mutations of small seeds read
+// whole or say why they gave nothing. Pricing a spline counts no more points than drawing it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "addons/importfilter/ImportTestSupport.h"
+#include "addons/importfilter/SplineBeziers.h"
+
+using namespace import_test;
+
+namespace {
+
+std::string Dxf(const std::string& blocks, const std::string& entities,
+                const std::string& layers = "") {
+  return "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n" + layers +
+         "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n" + blocks +
+         "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n";
+}
+
+std::string Block(const std::string& name, const std::string& entities) {
+  return "0\nBLOCK\n2\n" + name + "\n" + entities + "0\nENDBLK\n";
+}
+
+std::string Insert(const std::string& name, int columns, int rows, int step = 1) {
+  return "0\nINSERT\n2\n" + name + "\n70\n" + std::to_string(columns) + "\n71\n" +
+         std::to_string(rows) + "\n44\n" + std::to_string(step) + "\n45\n1\n";
+}
+
+std::string Line(int x1, int x2) {
+  return "0\nLINE\n10\n" + std::to_string(x1) + "\n11\n" + std::to_string(x2) + "\n21\n1\n";
+}
+
+// The text with "#" standing for 0, 1, 2... in turn, that many times.
+std::string Repeat(const std::string& text, int times) {
+  std::string repeated;
+  for (int i = 0; i < times; ++i) {
+    std::string one = text;
+    std::replace(one.begin(), one.end(), '#', static_cast<char>('0' + i % 10));
+    repeated += one;
+  }
+  return repeated;
+}
+
+std::string Names(const std::string& before, const std::string& after) {
+  std::string text;
+  for (int i = 0; i < 100001; ++i) text += before + std::to_string(i) + "\n" + after;
+  return text;
+}
+
+TEST(DxfHostileInput, FilesBeyondWhatADrawingHoldsAreRefusedBeforeTheyAreDrawn) {
+  const std::string cut = "0\nSECTION\n2\nENTITIES\n" + Line(0, 10) + Line(1, 2);
+  std::string spline = "0\nSPLINE\n71\n3\n40\n0\n40\n0\n40\n0\n";  // rational, 1,000 mm pieces
+  for (int i = 0; i < 201; ++i) spline += "40\n" + std::to_string(std::min(i, 197)) + "\n";
+  for (int i = 0; i < 200; ++i)
+    spline += "41\n" + std::to_string(1 + i % 2) + "\n10\n" + std::to_string(i) + "0\n20\n" +
+              std::to_string(i % 2 * 1000) + "\n";
+  std::string row = "0\nLWPOLYLINE\n";  // 20 mm along y = 0, continued by the next copy
+  for (int x = 0; x <= 20; ++x) row += "10\n" + std::to_string(x) + "\n20\n0\n";
+  const struct {
+    const char* what;
+    std::string file;
+    int problem;
+  } cases[] = {
+      {"an empty block 100 x 100 times in a block 100 x 100 times in a third",
+       Dxf(Block("E", "") + Block("M", Insert("E", 100, 100)) + Block("O", Insert("M", 100, 100)),
+           Insert("O", 100, 100) + Line(0, 10)),
+       kImportTooComplex},
+      {"five million lines", Dxf(Block("L", Repeat(Line(0, 1), 500)), Insert("L", 100, 100, 2)),
+       kImportTooComplex},
+      {"47 million points of circles",
+       Dxf(Block("C", Repeat("0\nCIRCLE\n10\n#\n40\n0.4\n", 1000)), Insert("C", 60, 60)),
+       kImportTooComplex},
+      {"a text of 20,000 groups looked through 10,000 times",
+       Dxf(Block("T", "0\nMTEXT\n" + Repeat("3\nA\n", 20000)), Insert("T", 100, 100) + Line(0, 1)),
+       kImportTooComplex},
+      {"lines joined from copy to copy into a path no curve holds",
+       Dxf(Block("R", row), Insert("R", 10000, 1, 20)), kImportTooComplex},
+      {"a rational spline of more lines than a curve holds", Dxf("", spline), kImportTooComplex},
+      {"100,001 layers", Dxf("", Line(0, 1), Names("0\nLAYER\n2\nL", "")), kImportTooComplex},
+      {"100,001 blocks", Dxf(Names("0\nBLOCK\n2\nB", "0\nENDBLK\n"), Line(0, 1)),
+       kImportTooComplex},
+      {"a file cut in its entities", cut, kImportDamaged},
+      {"a file cut in a block", "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" + Line(0, 2),
+       kImportDamaged},
+  };
+  for (const auto& c : cases) {
+    Reading reading = Read(kDxf, c.file);
+    EXPECT_FALSE(reading.read) << c.what;
+    EXPECT_EQ(c.problem, reading.report.problem) << c.what;
+    if (c.problem == kImportDamaged) {  // at the last line
+      EXPECT_EQ(std::count(c.file.begin(), c.file.end(), '\n'), reading.report.line) << c.what;
+    }
+  }
+  // A file that ends after its last section (no EOF) is whole.
+  EXPECT_TRUE(Read(kDxf, cut + "0\nENDSEC\n").read);
+}
+
+TEST(DxfHostileInput, SplinesArePricedAtThePointsTheyGiveAndStopWhenTheCurveIsFull) {
+  const struct {
+    int degree;
+    std::vector<double> knots, weights;
+  } cases[] = {
+      {3, {0, 0, 0, 0, 1, 1, 3, 3, 3, 3}, {}},  // a knot twice: two pieces
+      {2, {0, 0, 0, 1, 2, 3, 4, 4, 4}, {}},
+      {1, {0, 0, 1, 2, 3, 4, 5, 6}, {}},
+      {3, {0, 0, 0, 0, 1, 2, 3, 3, 3, 3}, {1, 2, 1, 2, 1, 2}},
+      {5, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}, {}},
+  };
+  for (const auto& c : cases) {
+    std::vector<ImportPoint2> controls;
+    for (size_t i = 0; i + c.degree + 1 < c.knots.size(); ++i)
+      controls.push_back({i * 10.0, i % 2 * 7.0});
+    CImportPath priced, drawn, bounded;
+    const ImportMatrix large = ImportMatrix::Scale(50, 80);
+    CSplineBeziers::Append(&priced, c.degree, c.knots, controls, c.weights, {0, 0, 0, 0, 0, 0});
+    CSplineBeziers::Append(&drawn, c.degree, c.knots, controls, c.weights, large);
+    CSplineBeziers::Append(&bounded, c.degree, c.knots, controls, c.weights, large, 5);
+    EXPECT_EQ(priced.Size(), CSplineBeziers::Points(c.degree, c.knots, controls, c.weights))
+        << c.degree;
+    EXPECT_LE(priced.Size(), drawn.Size()) << c.degree;
+    // Cut short after the piece or line that passes the points allowed.
+    EXPECT_GT(bounded.Size(), std::min<size_t>(5, drawn.Size() - 1)) << c.degree;
+    EXPECT_LE(bounded.Size(), std::min<size_t>(5 + 3, drawn.Size())) << c.degree;
+  }
+}
+
+// Seeds with blocks in blocks, arrays of copies, polylines with bulges, a rational spline, a
+// solid and attributes, each valid as it is.
+const char* const kSeeds[] = {
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n1\n20\n1\n0\nLWPOLYLINE\n70\n1\n10\n0\n20\n0\n"
+    "42\n0.5\n10\n5\n20\n0\n10\n2\n20\n4\n0\nENDBLK\n0\nBLOCK\n2\nB\n0\nINSERT\n2\nA\n70\n2\n71\n"
+    "2\n44\n8\n45\n8\n0\nCIRCLE\n10\n0\n20\n0\n40\n3\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\n"
+    "ENTITIES\n0\nINSERT\n2\nB\n10\n5\n20\n5\n41\n2\n50\n30\n70\n3\n71\n2\n44\n30\n45\n30\n0\n"
+    "ENDSEC\n0\nEOF\n",
+    "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n70\n8\n71\n3\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n"
+    "2\n40\n2\n40\n2\n40\n2\n41\n1\n41\n2\n41\n1\n41\n1\n41\n1\n10\n0\n20\n0\n10\n10\n20\n30\n10\n"
+    "20\n20\n20\n10\n30\n20\n30\n10\n40\n20\n0\n0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n50\n20\n0\n42\n"
+    "-1\n0\nVERTEX\n10\n60\n20\n0\n0\nSEQEND\n0\nSOLID\n10\n0\n20\n50\n11\n10\n21\n50\n12\n0\n22\n"
+    "60\n0\nENDSEC\n0\nEOF\n",
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nE\n0\nENDBLK\n0\nBLOCK\n2\nM\n0\nINSERT\n2\nE\n70\n2\n71\n"
+    "2\n0\nLINE\n11\n1\n0\nENDBLK\n0\nBLOCK\n2\nO\n0\nINSERT\n2\nM\n66\n1\n70\n2\n71\n2\n0\nATTRIB"
+    "\n"
+    "1\nx\n0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nO\n70\n2\n71\n"
+    "2\n0\nARC\n10\n0\n20\n0\n40\n5\n50\n0\n51\n270\n0\nENDSEC\n0\nEOF\n",
+};
+
+TEST(DxfHostileInput, MutatedSeedsReadWholeOrSayWhy) {
+  const char* const values[] = {"0", "-1", "2", "100", "10000", "1e9", "1e300", "-7.5", "x"};
+  unsigned seed = 20240601;
+  auto random = [&seed](size_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<size_t>((seed >> 8) % range);
+  };
+  for (const std::string text : kSeeds) {
+    ASSERT_TRUE(Read(kDxf, text).read) << text;
+    std::vector<std::string> lines;
+    for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+      lines.push_back(text.substr(at, end - at));
+    for (int trial = 0; trial < 300; ++trial) {
+      std::vector<std::string> changed = lines;
+      const size_t group = random(lines.size() / 2), count = 1 + random(lines.size() / 2 - group);
+      const auto first = changed.begin() + 2 * group, end = first + 2 * count;
+      if (trial % 3 == 0) {  // a value changed
+        first[1] = values[random(sizeof values / sizeof *values)];
+      } else if (trial % 3 == 1) {  // groups dropped
+        changed.erase(first, end);
+      } else {  // groups repeated: many, or an entity or more a few times
+        const std::vector<std::string> span(first, count == 1 ? first + 2 : end);
+        for (size_t i = 0, times = 1 + random(count == 1 ? 2000 : 20); i < times; ++i)
+          changed.insert(changed.begin() + 2 * group, span.begin(), span.end());
+      }
+      std::string file;
+      for (const std::string& line : changed) file += line + "\n";
+      if (trial % 5 == 4) file.resize(file.find('\n', random(file.size())) + 1);  // cut short
+      Reading reading = Read(kDxf, file);
+      EXPECT_EQ(reading.read, reading.report.problem == kImportRead) << file;
+      EXPECT_EQ(reading.read, !reading.curves.empty()) << file;
+    }
+  }
+}
+
+}  // namespace
