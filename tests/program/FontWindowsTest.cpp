@@ -689,6 +689,68 @@ TEST_F(FontWindows, ALatinFontBuiltWithTheDefaultsIsTypedInSavedAndOpenedAgain) 
   EXPECT_TRUE(glyph) << "the character is drawn from the built font";
 }
 
+// The builder with its defaults, the folder the language's font mount: an empty file name is asked
+// for and builds nothing; a name typed without ".CFT" takes it, so the font is mounted, and the
+// property bar's font list, already on the mount, shows it at once.
+TEST_F(FontWindows, TheBuilderAsksForAFileNameAddsItsExtensionAndThePropertyBarListsTheFont) {
+  truetype::FontSpec spec;
+  spec.forGdi = true;
+  spec.family = "TalvexNameTest";
+  spec.codePages = 1u << 18;                                   // GB2312
+  spec.segments = {{0x554A, 0x554A, 1}, {0x963F, 0x963F, 2}};  // 啊 B0A1, 阿 B0A2
+  const std::string fontPath = m_folder.File("name.ttf");
+  truetype::Bytes font = truetype::BuildFont(spec);
+  std::ofstream(fontPath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+  ASSERT_GT(::AddFontResourceExA(fontPath.c_str(), FR_PRIVATE, nullptr), 0);
+  MountFonts();
+  const int face = g_winFontTable.FindEntry(0, 0, "TalvexNameTest");
+  ASSERT_GE(face, 0);
+  Command(ID_TOOL_TEXT);
+  HWND page = ::GetParent(Descendant(m_main->GetPropertyBar().m_hWnd, IDC_FONT_LIBRARY));
+  ASSERT_NE(nullptr, page);
+  Choose(page, IDC_FONT_LIBRARY,
+         CFontLibraryList::FindCode(::GetDlgItem(page, IDC_FONT_CODES), kOwnFonts), false);
+  ASSERT_TRUE(Items(::GetDlgItem(page, IDC_FONT_NAMES)).empty());
+
+  const std::string mount = m_folder.File("mount\\");
+  CString asked;
+  asked.LoadString(IDS_FONT_FILE_NAME_MISSING);
+  const struct {
+    const char* typed;
+    std::string told;                 // the one message
+    std::vector<std::string> listed;  // the property bar's fonts afterwards
+  } rounds[] = {
+      // The text dialogs pad their messages with five blanks on each side.
+      {"", "     " + std::string(asked) + "     ", {}},
+      {" NAMED ", Notice(IDS_FONT_FILE_BUILT, mount + "NAMED.CFT", 2), {"TalvexNameTest"}},
+  };
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.typed);
+    MessageBoxCapture boxes;
+    ModalDialogDriver dialogs;
+    dialogs.Then([&](CDialog* dialog) {
+      HWND window = dialog->m_hWnd;
+      Choose(window, IDC_FONT_LIBRARY,
+             RowContaining(::GetDlgItem(window, IDC_FONT_LIBRARY), "Win", false), false);
+      Choose(window, IDC_BUILD_FONTS, face, true);
+      EXPECT_EQ(mount, Text(::GetDlgItem(window, IDC_BUILD_PATH)));
+      EXPECT_EQ("", Text(::GetDlgItem(window, IDC_BUILD_FILE_NAME)));
+      ::SetDlgItemTextA(window, IDC_BUILD_FILE_NAME, round.typed);
+      ::SetDlgItemInt(window, IDC_BUILD_EQH, 0xB0, FALSE);
+      ::SetDlgItemInt(window, IDC_BUILD_EWH, 0xA2, FALSE);
+      ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(ID_FONT_BUILD_WIN);
+    EXPECT_EQ(1, dialogs.Shown());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ(round.told, boxes.Last().text);
+    EXPECT_EQ(round.listed, Items(::GetDlgItem(page, IDC_FONT_NAMES)));
+  }
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((mount + "NAMED").c_str()));
+}
+
 TEST_F(FontWindows, AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMountedFromIt) {
   std::string other = m_folder.File("other");
   ::CreateDirectoryA(other.c_str(), nullptr);
