@@ -690,8 +690,9 @@ TEST_F(FontWindows, ALatinFontBuiltWithTheDefaultsIsTypedInSavedAndOpenedAgain) 
 }
 
 // The builder with its defaults, the folder the language's font mount: an empty file name is asked
-// for and builds nothing; a name typed without ".CFT" takes it, so the font is mounted, and the
-// property bar's font list, already on the mount, shows it at once.
+// for and builds nothing; a name typed without ".CFT" takes it, so the font is mounted (one with
+// it, in any case, is kept as typed), and the property bar's font list, already on the mount, shows
+// it at once.
 TEST_F(FontWindows, TheBuilderAsksForAFileNameAddsItsExtensionAndThePropertyBarListsTheFont) {
   truetype::FontSpec spec;
   spec.forGdi = true;
@@ -724,6 +725,9 @@ TEST_F(FontWindows, TheBuilderAsksForAFileNameAddsItsExtensionAndThePropertyBarL
       // The text dialogs pad their messages with five blanks on each side.
       {"", "     " + std::string(asked) + "     ", {}},
       {" NAMED ", Notice(IDS_FONT_FILE_BUILT, mount + "NAMED.CFT", 2), {"TalvexNameTest"}},
+      {"second.cft",
+       Notice(IDS_FONT_FILE_BUILT, mount + "second.cft", 2),
+       {"TalvexNameTest", "TalvexNameTest"}},
   };
   for (const auto& round : rounds) {
     SCOPED_TRACE(round.typed);

@@ -982,6 +982,8 @@ TEST_F(EnglishSystemLibraryTitles,
       TestLibraryFolder::WriteLibrary(m_libraries.File("SIGNS.LIB"), 6.0f, "招牌", "箭头"));
   const std::wstring folder(m_libraries.Path().begin(), m_libraries.Path().end());
   ASSERT_TRUE(MoveFileW((folder + L"\\SIGNS.LIB").c_str(), (folder + L"\\招牌图库.LIB").c_str()));
+  // A file of the first numbered name, not a library, is kept.
+  std::ofstream(m_libraries.File("LIB0001.LIB"), std::ios::binary) << "not a library";
   m_libraries.UseLanguage("2052");
   const bool chineseSystem = GetACP() == CGbkText::kCodePage;
   const int titled = [] {
@@ -998,12 +1000,13 @@ TEST_F(EnglishSystemLibraryTitles,
     // Typed on either system, the name comes in its wide form.
     SetWindowTextW(GetDlgItem(h, IDC_MANAGE_FILE), L"新招牌");
     Click(h, IDC_MANAGE_NEW);
-    typedTitle = TreeLabel(h, manager->FindTreeItem(MountedNumber("LIB0001.LIB"), -1));
+    typedTitle = TreeLabel(h, manager->FindTreeItem(MountedNumber("LIB0002.LIB"), -1));
     dialog->PostMessage(WM_COMMAND, IDCANCEL);
   });
   EXPECT_EQ("新招牌", typedTitle);
   CPicLibrary made;
-  ASSERT_TRUE(made.OpenFile(m_libraries.File("LIB0001.LIB").c_str()));
+  EXPECT_EQ("not a library", FileText(m_libraries.File("LIB0001.LIB")));
+  ASSERT_TRUE(made.OpenFile(m_libraries.File("LIB0002.LIB").c_str()));
   EXPECT_STREQ("新招牌", made.GetHeader().titles[0]);
   EXPECT_STREQ("新招牌", made.GetHeader().titles[1]);
   if (chineseSystem) {
