@@ -50,6 +50,22 @@ TEST(CommandLine, QuotesGroupArgumentsAndFlagsAreRecognised) {
   EXPECT_EQ(CCommandLineInfo::FileNew, unknownFlag.m_nShellCommand);
 }
 
+TEST(EnglishSystemCommandLine, AnAccentedLetterBeforeAQuoteOrABlankIsOneCharacter) {
+  // Code page 1252 has no lead bytes: "\xE9" (e acute) is a whole letter, never the first half of
+  // a character that would swallow the quote or the blank after it.
+  if (::GetACP() != 1252) GTEST_SKIP() << "needs the English system's code page";
+  CString arguments[8];
+  int count = 0;
+  AfxSplitCommandLine("/pt a.t42 \"Imprimante Entr\xE9\" winspool LPT1:", arguments, &count, 8);
+  ASSERT_EQ(5, count);
+  EXPECT_EQ("Imprimante Entr\xE9", arguments[2]);
+  EXPECT_EQ("winspool", arguments[3]);
+  AfxSplitCommandLine("a\xE9 b", arguments, &count, 8);
+  ASSERT_EQ(2, count);
+  EXPECT_EQ("a\xE9", arguments[0]);
+  EXPECT_EQ("b", arguments[1]);
+}
+
 class RecentFiles : public ::testing::Test {
 protected:
   void SetUp() override { app.SetRegistryKey("TalvexTestKey"); }
