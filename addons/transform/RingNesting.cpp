@@ -1,8 +1,8 @@
 #include "addons/transform/RingNesting.h"
 
 #include <algorithm>
-#include <cmath>
 #include <boost/geometry/index/rtree.hpp>
+#include <cmath>
 
 #include "addons/transform/WindingSweep.h"
 
@@ -67,8 +67,8 @@ void CRingNesting::NestWithin(const std::vector<OutlinePolygon>& rings,
     for (int i : group) boxes.push_back(Entry(bg::return_envelope<Box>(rings[i]), i));
     const bgi::rtree<Entry, bgi::rstar<16>> tree(boxes.begin(), boxes.end());
     for (const Entry& a : boxes) {
-      const double slack =
-          std::sqrt(kRoundingReach * gridStep * bg::perimeter(rings[a.second].outer()));
+      const double slack = std::sqrt(kRoundingReach * gridStep *
+                                     bg::perimeter(rings[a.second].outer()));
       for (auto b = tree.qbegin(bgi::covers(Shrunk(a.first, slack))); b != tree.qend(); ++b)
         if (a.second != b->second) pairs.push_back(Pair(a.second, b->second));
     }

@@ -198,8 +198,7 @@ TEST_F(WeldEntries, SelfWeldNestsASmallRingByItsOwnLengthNotTheLargeRings) {
     double area;
   } cases[] = {{diamond(0.03), 40000}, {diamond(0.001), 40000 - 50}, {square(0.0001), 40000}};
   for (const Case& c : cases) {
-    std::unique_ptr<CCurveBlock> shape(
-        Outline({{{0, 0}, {200, 0}, {200, 200}, {0, 200}}, c.ring}));
+    std::unique_ptr<CCurveBlock> shape(Outline({{{0, 0}, {200, 0}, {200, 200}, {0, 200}}, c.ring}));
     WeldOperand a = OperandOf(shape.get());
     std::unique_ptr<CBlock> welded(TakeResult(m_weld.SelfWeld(a)));
     Free(a);
