@@ -27,6 +27,8 @@
 #include "model/blocks/RectBlock.h"
 #include "model/document/AuxObjectList.h"
 #include "model/document/TALVEX42Doc.h"
+#include "model/settings/AppProfile.h"
+#include "model/settings/SettingNames.h"
 #include "model/undo/UndoManager.h"
 #include "resources/Resource.h"
 #include "support/MessageBoxCapture.h"
@@ -575,7 +577,8 @@ std::vector<CharFormat> Formats(CTextBlock* text) {
 
 // Font and size from the change-font dialog and from the property bar's text page reach the two
 // texts the selection tool selected, or only the characters the text tool selected; undo takes
-// each change back.
+// each change back. Taken by whole texts, the size becomes the default for new text (and the
+// profile's); taken by characters under edit, the defaults stay as they were.
 TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharacters) {
   ASSERT_GE(InstalledFaces(0).size(), 2u);
   HWND page = TextPage(m_main->GetPropertyBar());
@@ -617,8 +620,20 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
        2},
   };
   const std::vector<CharFormat> before(3, CharFormat{30, 0});
+  auto setDefaultSize = [](float size) {
+    CTextDefaults::Global().fontSizeX = CTextDefaults::Global().fontSizeY = size;
+    g_appProfile.WriteFloat(settings::kSystemParam, "FontSizeX", size);
+    g_appProfile.WriteFloat(settings::kSystemParam, "FontSizeY", size);
+  };
+  auto expectDefaultSize = [](float size) {
+    EXPECT_EQ(size, CTextDefaults::Global().fontSizeX);
+    EXPECT_EQ(size, CTextDefaults::Global().fontSizeY);
+    EXPECT_EQ(size, g_appProfile.GetFloat(settings::kSystemParam, "FontSizeX", 0));
+    EXPECT_EQ(size, g_appProfile.GetFloat(settings::kSystemParam, "FontSizeY", 0));
+  };
   for (const Path& path : paths) {
     SCOPED_TRACE(path.name);
+    setDefaultSize(40);
     ASSERT_TRUE(NewDocument());
     CTextBlock* first = AddText(50, 50, 3, 0);
     CTextBlock* second = AddText(50, 150, 3, 0);
@@ -629,6 +644,8 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     ASSERT_EQ(1, second->m_selected);
     const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
     path.applySize25AndFont1();
+    expectDefaultSize(25);
+    setDefaultSize(40);
     const std::vector<CharFormat> changed(3, CharFormat{25, 1});
     EXPECT_TRUE(changed == Formats(first));
     EXPECT_TRUE(changed == Formats(second));
@@ -647,6 +664,7 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     ASSERT_EQ(2, second->GetSelectedCount());
     path.applySize25AndFont1();
     EXPECT_TRUE((std::vector<CharFormat>{{25, 1}, {25, 1}, {30, 0}}) == Formats(second));
+    expectDefaultSize(40);
     EXPECT_TRUE(before == Formats(first));
     for (int i = 0; i < path.undoSteps; ++i) Command(kUndoCommand);
     EXPECT_TRUE(before == Formats(second));
