@@ -670,3 +670,31 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     EXPECT_TRUE(before == Formats(second));
   }
 }
+
+// A whole text given a larger size keeps its lines: its frame, fitted to the text, grows with it;
+// undo takes both back.
+TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
+  CTextBlock* text = AddText(50, 50, 4, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ASSERT_EQ(1, text->m_selected);
+  ModalDialogDriver driver;
+  driver.Then([&](CDialog* d) {
+    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
+    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, 0);
+    d->SetDlgItemText(IDC_FONT_SIZE_X, "45");
+    d->SetDlgItemText(IDC_FONT_SIZE_Y, "45");
+    d->PostMessage(WM_COMMAND, IDOK);
+  });
+  Command(ID_TEXT_FONT_SIZE);
+  ASSERT_EQ(1, driver.Shown());
+  CBoxArray* boxes = text->GetBoxArray();
+  std::vector<float> bottoms;
+  for (INT_PTR i = 0; i < boxes->GetSize(); ++i)
+    if (const CCharBox* box = boxes->GetCharBox(i)) bottoms.push_back(box->m_rect.bottom);
+  ASSERT_EQ(4u, bottoms.size());
+  EXPECT_EQ(std::vector<float>(4, bottoms[0]), bottoms);
+  EXPECT_NEAR(4 * 45, text->m_box.right - text->m_box.left, 1);
+  Command(kUndoCommand);
+  EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
+}
