@@ -6,6 +6,7 @@
 // visible, the window menu and the status panes; font and size of selected texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -31,6 +32,7 @@
 #include "model/settings/SettingNames.h"
 #include "model/undo/UndoManager.h"
 #include "resources/Resource.h"
+#include "support/ClientPicture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 #include "support/ModalDialogDriver.h"
@@ -697,4 +699,41 @@ TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
   EXPECT_NEAR(4 * 45, text->m_box.right - text->m_box.left, 1);
   Command(kUndoCommand);
   EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
+}
+
+// The change-font, polygon settings and Latin parameters dialogs draw their sample in the preview
+// frame, and it is still there once the dialog and the frame have painted themselves.
+TEST_F(UserPathWithFonts, TheShapeAndTextDialogsDrawTheirPreviews) {
+  const struct {
+    const char* name;
+    UINT command;
+  } dialogs[] = {{"change font", ID_TEXT_FONT_SIZE},
+                 {"polygon settings", ID_TOOL_POLYGON_SETTINGS},
+                 {"Latin parameters", ID_TEXT_LATIN_PARAMS}};
+  // New text in the first installed GB font, which the change-font dialog selects.
+  CTextDefaults::Global().fontCode = CLanguage::MakeKey(134, 0);
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    size_t ink = 0;
+    ModalDialogDriver driver;
+    driver.Then([&](CDialog* dialog) {
+      HWND frame = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_PREVIEW);
+      ASSERT_NE(nullptr, frame);
+      ::RedrawWindow(dialog->m_hWnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      PumpMessages();
+      RECT inside;
+      ::GetClientRect(frame, &inside);
+      ::InflateRect(&inside, -3, -3);
+      const std::vector<DWORD> pixels = ClientPixels(frame, inside);
+      // Dark pixels: neither the frame's white nor the dialog's face.
+      ink = static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](DWORD pixel) {
+        return (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 128;
+      }));
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(d.command);
+    ASSERT_EQ(1, driver.Shown());
+    EXPECT_GT(ink, 50u) << "pixels drawn inside the preview frame";
+  }
 }
