@@ -549,6 +549,48 @@ TEST_F(EnglishSystemFontNames, InstalledFontsAreFoundByEitherNameAndMissingOnesR
     if (codes[i] != 0xB0A3) EXPECT_EQ(installed, numbers[i]) << std::hex << codes[i];
 }
 
+// An own font shows its Chinese name in the Chinese interface and its English name in the English
+// one: a document saved in either names it as shown there, and opens in the other without a
+// question, its characters in that font.
+TEST_F(EnglishSystemFontNames, AnOwnFontIsFoundByTheNameOfEitherInterface) {
+  CftHeader header;
+  lstrcpynA(header.magic, "TCFT", sizeof header.magic);
+  header.version = 6.0f;
+  header.names[0] = "方正姚体";
+  header.names[1] = header.names[2] = "FZ Yao";
+  header.sqh = header.eqh = 0xB0;
+  header.swh = 0xA1;
+  header.ewh = 0xA2;
+  CGlyphCodec codec;
+  WriteOwnFont(m_folder.File("mount\\A.CFT"), "Alpha");
+  ASSERT_TRUE(
+      CCftFileWriter::Write(m_folder.File("mount\\YAO.CFT").c_str(), header, GlyphForCode, codec));
+  struct Case {
+    const char* savedIn;
+    const char* openedIn;
+  } cases[] = {{"2052", "1033"}, {"1033", "2052"}};
+  for (const Case& c : cases) {
+    WritePrivateProfileStringA("SystemParam", "Language", c.savedIn, m_ini.c_str());
+    MountFonts();
+    const int yao = g_language.FindFont(0, 2, header.names[c.savedIn[0] == '2' ? 0 : 1]);
+    ASSERT_GE(yao, 0) << c.savedIn;
+    EditedText({{0xB0A1, static_cast<WORD>(yao)}, {0xB0A2, static_cast<WORD>(yao)}});
+    const std::string path = m_folder.File(std::string("yao") + c.savedIn + ".T42");
+    SaveThroughMenu(path);
+
+    WritePrivateProfileStringA("SystemParam", "Language", c.openedIn, m_ini.c_str());
+    MountFonts();
+    ModalDialogDriver dialogs;
+    ASSERT_NO_FATAL_FAILURE(OpenThroughMenu(path));
+    EXPECT_EQ(0, dialogs.Shown()) << "saved in " << c.savedIn;
+    auto* opened = dynamic_cast<CTextBlock*>(m_document->GetBlockAt(0));
+    ASSERT_NE(nullptr, opened);
+    EXPECT_EQ((std::vector<int>{yao, yao}), FontNumbers(opened)) << "saved in " << c.savedIn;
+    theApp.CloseAllDocuments(FALSE);
+    OpenView(m_template->OpenDocumentFile(nullptr));
+  }
+}
+
 // An own font with a Chinese name reads as itself wherever fonts are chosen (the property bar, the
 // change-font dialog, the font builder), and a font built from it keeps that name in its header.
 TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFontKeepsIt) {
