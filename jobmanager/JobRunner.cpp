@@ -10,6 +10,7 @@ CJobRunner::CJobRunner(CJobQueueHost& host)
       m_cutting(false),
       m_running(false),
       m_copyFailed(false),
+      m_held(false),
       m_runPosted(false),
       m_runWaiting(false),
       m_runEnds(0),
@@ -21,6 +22,17 @@ int CJobRunner::RequestedCopies(int row) const {
 
 bool CJobRunner::CanRemoveCopy(int row) const {
   return row >= 0 && row < m_host.GetRowCount() && m_host.GetCopiesDone(row) < RequestedCopies(row);
+}
+
+bool CJobRunner::IsCut(int row) const {
+  const int done = m_host.GetCopiesDone(row);
+  return done > 0 && done >= RequestedCopies(row);
+}
+
+int CJobRunner::CountWaiting() const {
+  int waiting = 0;
+  for (int row = 0; row < m_host.GetRowCount(); ++row) waiting += IsCut(row) ? 0 : 1;
+  return waiting;
 }
 
 void CJobRunner::SetMode(RunMode mode) {
@@ -35,6 +47,7 @@ void CJobRunner::PostRun() {
 }
 
 void CJobRunner::Start(RunMode mode) {
+  m_held = false;
   if (m_mode != kStopped) {
     // A paused queue whose run has ended goes on with the current row in the new mode.
     const bool resume = m_mode == kPaused && !m_running;
@@ -76,7 +89,7 @@ void CJobRunner::EndRun(bool abort) {
 }
 
 void CJobRunner::JobHandedOver(int row) {
-  if (m_currentRow >= 0) return;
+  if (m_currentRow >= 0 || m_held) return;
   m_currentRow = row;
   SetMode(kPauseEachCopy);
   PostRun();
@@ -130,6 +143,8 @@ void CJobRunner::FinishRun() {
   if (m_copyFailed) {
     // The message is the alert: it says why, where five beeps would only say that the run ended.
     EndRun(false);
+    // Set before the message: jobs handed over while it is shown wait.
+    m_held = true;
     m_host.RaiseMainWindow();
     m_host.ReportCutFailure();
     return;
