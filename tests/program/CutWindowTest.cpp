@@ -28,6 +28,8 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "output/CutProgressDlg.h"
+#include "output/MediaTiles.h"
+#include "output/OutputTexts.h"
 #include "output/SerialRecording.h"
 #include "resources/Resource.h"
 #include "support/ButtonInk.h"
@@ -476,6 +478,61 @@ TEST_F(CutWindowTest, APortNameThatIsNoPortIsRefusedAndAPortThatDoesNotOpenIsNam
   EXPECT_NE(std::string::npos, m_boxes.Last().text.find("\"COM8\"")) << m_boxes.Last().text;
   EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("OSD")) << m_boxes.Last().text;
   EXPECT_FALSE(m_boxes.Last().caption.empty());
+}
+
+// A job wider than the media is cut tile by tile: the window outlines the tiles, and each output
+// says how many tiles the job spans and which one it cut, so that one output is not taken for the
+// whole sign. The arrow button steps the media to the next tile, whose output cuts other curves.
+TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) {
+  OpenCutWindow();
+  CFRect job;
+  ASSERT_TRUE(m_cut->GetCutView()->GetPreview()->GetBlocks().GetBounds(&job, FALSE));
+  // Two columns with an overlap of 10, one row.
+  const int width = static_cast<int>((job.right - job.left) * 0.6f) + 10;
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, width, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_HEIGHT, static_cast<UINT>(job.bottom) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_HEIGHT);
+  SetDlgItemTextA(AdjustPage(), IDC_CUT_OVERLAP, "10");
+  LeaveField(AdjustPage(), IDC_CUT_OVERLAP);
+  PumpMessages();
+
+  const struct {
+    int column;
+    const char* file;
+  } tiles[] = {{1, "tile1.plt"}, {2, "tile2.plt"}};
+  for (const auto& tile : tiles) {
+    SCOPED_TRACE(tile.column);
+    const CMediaTiles shown = m_cut->GetCutView()->GetTiles();
+    EXPECT_EQ(2, shown.GetColumns());
+    EXPECT_EQ(1, shown.GetRows());
+    EXPECT_EQ(tile.column, shown.GetNumber());
+    const std::string path = m_folder.File(tile.file);
+    TypePort(DeviceBar(), path.c_str());
+    const size_t before = m_boxes.Count();
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    ASSERT_EQ(before + 1, m_boxes.Count());
+    CString note;
+    note.Format(OutputText::Load(OutputText::kTiles), 2, 2, 1, tile.column, tile.column, 1);
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(path)) << m_boxes.Last().text;
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(note.GetString())) << m_boxes.Last().text;
+    Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
+    PumpMessages();
+  }
+  EXPECT_GT(FileBytes(m_folder.File("tile2.plt")).size(), 100u);
+  EXPECT_NE(FileBytes(m_folder.File("tile1.plt")), FileBytes(m_folder.File("tile2.plt")));
+
+  // The media holding the whole job says nothing of tiles.
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, static_cast<UINT>(job.right) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
+  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
+  PumpMessages();
+  EXPECT_FALSE(m_cut->GetCutView()->GetTiles().IsTiled());
+  Click(DeviceBar(), IDC_CUT_OUTPUT);
+  PumpMessages();
+  EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("\n\n")) << m_boxes.Last().text;
 }
 
 // What the plotting progress window (the window of that caption) showed while it was open: whether
