@@ -346,6 +346,33 @@ TEST_F(CutWindowTest, TheJobOptionsPageReadsItsNumbersBack) {
   EXPECT_EQ(0u, m_boxes.Count());
 }
 
+// A length limit cuts a job longer than it in strips from the top, each strip's curves cut at its
+// edges: a limit below 100 is read as 100, so 60 and 100 cut the same strips, and neither the
+// single strip that 0 (no limit) cuts nor the one of a limit past the job.
+TEST_F(CutWindowTest, ALengthLimitCutsAJobLongerThanOneStripInStrips) {
+  OpenCutWindow();
+  CFRect job;
+  ASSERT_TRUE(m_cut->GetCutView()->GetPreview()->GetBlocks().GetBounds(&job, FALSE));
+  ASSERT_GT(job.bottom, 100.0f) << "the job fits in one strip";
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_HEIGHT, static_cast<UINT>(job.bottom) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_HEIGHT);
+  const char* limits[] = {"0", "60", "100", "1000"};
+  std::vector<std::vector<char>> cut;
+  for (const char* limit : limits) {
+    SCOPED_TRACE(limit);
+    SetDlgItemTextA(OptionsPage(), IDC_CUT_LENGTH_LIMIT, limit);
+    const std::string path = m_folder.File(std::string("limit") + limit + ".plt");
+    TypePort(DeviceBar(), path.c_str());
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    cut.push_back(FileBytes(path));
+    EXPECT_GT(cut.back().size(), 100u);
+  }
+  EXPECT_EQ(cut[1], cut[2]) << "60 is read as 100";
+  EXPECT_NE(cut[0], cut[1]) << "strips of 100 cut as one";
+  EXPECT_EQ(cut[0], cut[3]) << "a limit past the job is one strip";
+}
+
 // Out-of-range adjustments are refused with a message and the field shows the profile's value
 // again; 0 is a valid blade offset (none), and so are 0.1 and 0.99.
 TEST_F(CutWindowTest, TheAdjustmentsPageRefusesValuesOutOfRange) {
