@@ -684,6 +684,43 @@ TEST_F(CutWindowTest, ARememberedUsbCutterIsShownInTheInterfaceLanguageOrAsNotAt
   if (Com1IsMapped()) EXPECT_EQ(sentToCom1, Recorded().size()) << "sent to COM1 instead";
 }
 
+// A remembered port that is not listed and is no USB cutter's (a serial port that is gone, a
+// printer that was removed): the window shows it as remembered, the settings keep it, and the
+// output says that it cannot be opened instead of writing to the first listed port.
+TEST_F(CutWindowTest, ARememberedPortThatIsGoneIsKeptAndNamedWhenItDoesNotOpen) {
+  const char* gone[] = {"COM9", "Removed Printer @ LPT3:"};
+  for (const char* port : gone) {
+    SCOPED_TRACE(port);
+    WritePrivateProfileStringA("CutInfo", "PortName", port, m_ini.c_str());
+    OpenCutWindow();
+    HWND combo = GetDlgItem(DeviceBar(), IDC_CUT_PORT);
+    EXPECT_EQ(CB_ERR, SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(port)))
+        << "listed here";
+    EXPECT_EQ(CGbkText::ToWide(port), AfxGetControlText(combo));
+    EXPECT_STREQ(port, g_cutSettings.m_portName);
+
+    const size_t sentToCom1 = Com1IsMapped() ? Recorded().size() : 0;
+    const size_t before = m_boxes.Count();
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    ASSERT_EQ(before + 1, m_boxes.Count());
+    CString cannotOpen;
+    cannotOpen.Format(OutputText::Load(OutputText::kPortNotOpened), port);
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(cannotOpen.GetString()))
+        << m_boxes.Last().text;
+    EXPECT_TRUE(m_boxes.Last().type & MB_ICONERROR);
+    if (Com1IsMapped()) EXPECT_EQ(sentToCom1, Recorded().size()) << "sent to COM1 instead";
+
+    Click(DeviceBar(), IDC_CUT_EXIT);
+    PumpMessages();
+    m_cut = nullptr;
+    char kept[64] = {};
+    GetPrivateProfileStringA("CutInfo", "PortName", "", kept, sizeof kept, m_ini.c_str());
+    EXPECT_STREQ(port, kept);
+  }
+}
+
 // The test build's cutter 2 plugged in while in scope. Held here, the plug-in keeps its cutter in
 // memory after the output lets the plug-in go.
 class PluggedInCutter {
