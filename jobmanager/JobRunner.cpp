@@ -10,7 +10,6 @@ CJobRunner::CJobRunner(CJobQueueHost& host)
       m_cutting(false),
       m_running(false),
       m_copyFailed(false),
-      m_held(false),
       m_runPosted(false),
       m_runWaiting(false),
       m_runEnds(0),
@@ -35,6 +34,10 @@ int CJobRunner::CountWaiting() const {
   return waiting;
 }
 
+bool CJobRunner::IsHeld() const {
+  return !m_failedJob.IsEmpty() && m_host.FindRow(m_failedJob) >= 0;
+}
+
 void CJobRunner::SetMode(RunMode mode) {
   m_mode = mode;
   if (m_currentRow >= 0) m_host.RedrawRow(m_currentRow);
@@ -47,7 +50,7 @@ void CJobRunner::PostRun() {
 }
 
 void CJobRunner::Start(RunMode mode) {
-  m_held = false;
+  m_failedJob.Empty();
   if (m_mode != kStopped) {
     // A paused queue whose run has ended goes on with the current row in the new mode.
     const bool resume = m_mode == kPaused && !m_running;
@@ -89,7 +92,7 @@ void CJobRunner::EndRun(bool abort) {
 }
 
 void CJobRunner::JobHandedOver(int row) {
-  if (m_currentRow >= 0 || m_held) return;
+  if (m_currentRow >= 0 || IsHeld()) return;
   m_currentRow = row;
   SetMode(kPauseEachCopy);
   PostRun();
@@ -142,9 +145,9 @@ bool CJobRunner::CutCopies() {
 void CJobRunner::FinishRun() {
   if (m_copyFailed) {
     // The message is the alert: it says why, where five beeps would only say that the run ended.
+    // Taken before the message: jobs handed over while it is shown wait.
+    m_failedJob = m_host.GetJobPath(m_currentRow);
     EndRun(false);
-    // Set before the message: jobs handed over while it is shown wait.
-    m_held = true;
     m_host.RaiseMainWindow();
     m_host.ReportCutFailure();
     return;

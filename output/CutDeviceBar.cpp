@@ -534,10 +534,7 @@ void CCutDeviceBar::ReportFileWritten(LPCSTR path, const CString& tileNote) {
 // The output cuts what lies on the media: a user who outputs once must hear that more of the job
 // waits on other tiles, or half a sign is cut and taken for the whole.
 CString CCutDeviceBar::TileNote() {
-  CSegArray* blocks = m_host.GetOutputBlocks();
-  CFRect job;
-  if (!blocks || !blocks->GetBounds(&job, FALSE)) return CString();
-  const CMediaTiles tiles(job, m_settings.m_mediaRect, static_cast<float>(m_settings.m_pageGaps));
+  const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
   if (!tiles.IsTiled()) return CString();
   CString note;
   note.Format(OutputText::Load(OutputText::kTiles), tiles.GetCount(), tiles.GetColumns(),

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "model/document/SegArray.h"
+#include "output/CutSettings.h"
+
 namespace {
 
 // A job that passes the media by less than this needs no tile of its own: float noise.
@@ -41,4 +44,10 @@ CFRect CMediaTiles::GetTile(int column, int row) const {
   const float dx = static_cast<float>(column - m_column) * m_stepX;
   const float dy = static_cast<float>(row - m_row) * m_stepY;
   return CFRect(m_media.left + dx, m_media.top + dy, m_media.right + dx, m_media.bottom + dy);
+}
+
+CMediaTiles CMediaTiles::OfJob(CSegArray* job, const CCutSettings& settings) {
+  CFRect bounds = settings.m_mediaRect;
+  if (job) job->GetBounds(&bounds, FALSE);
+  return CMediaTiles(bounds, settings.m_mediaRect, static_cast<float>(settings.m_pageGaps));
 }

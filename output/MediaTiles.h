@@ -10,9 +10,15 @@
 
 #include "model/geometry/FRect.h"
 
+class CSegArray;
+struct CCutSettings;
+
 class CMediaTiles {
 public:
   CMediaTiles(const CFRect& job, const CFRect& media, float overlap);
+  // The tiles of a job's blocks on the settings' media with their overlap; an empty job is one
+  // tile.
+  static CMediaTiles OfJob(CSegArray* job, const CCutSettings& settings);
 
   int GetColumns() const { return m_columns; }
   int GetRows() const { return m_rows; }

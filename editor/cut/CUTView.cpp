@@ -165,9 +165,7 @@ void CCUTView::DrawMedia(CDC* dc, const CMatrix2D& matrix, const RECT& client) {
 }
 
 CMediaTiles CCUTView::GetTiles() {
-  CFRect job;
-  if (!m_preview->GetBlocks().GetBounds(&job, FALSE)) job = Media();
-  return CMediaTiles(job, Media(), static_cast<float>(m_preview->GetSettings().m_pageGaps));
+  return CMediaTiles::OfJob(&m_preview->GetBlocks(), m_preview->GetSettings());
 }
 
 // A job larger than the media: the other places the media steps to are outlined, and every tile

@@ -412,6 +412,13 @@ TEST_F(MainFrameTest, APortThatDoesNotOpenIsSaidOnceWithTheJobsThatWait) {
   ASSERT_EQ(4, List().GetRowCount());
   for (int row = 0; row < 4; ++row) EXPECT_EQ(0, List().GetCopiesDone(row)) << row;
   EXPECT_EQ(CJobRunner::kStopped, List().GetRunner().GetMode());
+
+  // Once the job that failed is deleted, a job handed over is cut at once again.
+  List().ShowCurrentRow(List().FindRow(jobs[0].c_str()));
+  m_frame->SendMessage(WM_COMMAND, ID_JOB_DELETE);
+  HandOver(Job("5.TMP"), 1);
+  PumpMessages();
+  EXPECT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut5.TMP.plt")));
 }
 
 TEST_F(MainFrameTest, FindingDeletingAndPurgingKeepToJobFilesThatRead) {
