@@ -165,7 +165,7 @@ int CJobListView::AddJobFromAtom(ATOM atom, DWORD itemData) {
   const int row = FindRow(path);
   // A job file written before this manager started may have been listed as waiting at its start:
   // the hand-over's copies are what is asked of it.
-  if (listed && !m_runner.IsCutting()) TakeHandedOverCopies(row, itemData);
+  if (listed) TakeHandedOverCopies(row, itemData);
   m_runner.JobHandedOver(row);
   return 1;
 }

@@ -2,7 +2,8 @@
 // it sits and what its class has, which commands are greyed, jobs handed over through WM_USER+3
 // (with their copies, and refused while their job file does not read), the editor's own
 // hand-over code finding it and the job cut to a file, a job whose port does not open started from
-// the tool bar, finding, deleting and purging job files, closing, and the choice of language.
+// the tool bar or handed over with others, waiting jobs kept from one manager to the next,
+// finding, deleting and purging job files, closing, and the choice of language.
 #include <gtest/gtest.h>
 
 #include <string>
