@@ -79,13 +79,14 @@ void CJobFolder::DeleteJob(LPCSTR jobFilePath) const {
   if (IsOwnDataFile(job.GetDataPath())) DeleteFileA(job.GetDataPath());
 }
 
-int CJobFolder::Purge(const std::vector<CString>& listed) const {
+int CJobFolder::Purge(const std::vector<CString>& finished) const {
   int purged = 0;
   for (const CString& path : FindJobFiles()) {
-    bool isListed = false;
-    for (const CString& row : listed) isListed = isListed || SamePath(path, row);
     CJobFile job;
-    if (isListed || !job.Read(path)) continue;
+    if (!job.Read(path)) continue;
+    bool isFinished = false;
+    for (const CString& done : finished) isFinished = isFinished || SamePath(path, done);
+    if (!isFinished && IsOwnDataFile(job.GetDataPath())) continue;
     DeleteJob(path);
     ++purged;
   }

@@ -158,11 +158,27 @@ int CJobListView::AddJob(LPCSTR jobFilePath, DWORD itemData) {
 int CJobListView::AddJobFromAtom(ATOM atom, DWORD itemData) {
   char path[kAtomNameSize] = {};
   if (GlobalGetAtomNameA(atom, path, sizeof path) == 0) return 0;
+  const bool listed = FindRow(path) >= 0;
   if (!AddJob(path, itemData)) return 0;
   // Only now is the job taken: the editor reads a missing atom as acceptance.
   GlobalDeleteAtom(atom);
-  m_runner.JobHandedOver(FindRow(path));
+  const int row = FindRow(path);
+  // A job file written before this manager started may have been listed as waiting at its start:
+  // the hand-over's copies are what is asked of it.
+  if (listed) TakeHandedOverCopies(row, itemData);
+  m_runner.JobHandedOver(row);
   return 1;
+}
+
+void CJobListView::TakeHandedOverCopies(int row, DWORD itemData) {
+  CJobItemData item(GetRowData(row));
+  const int done = GetCopiesDone(row);
+  if (item.GetCopiesRequested() > done) return;
+  const CJobItemData handed(itemData);
+  item.SetFlags(handed.Get() & (CJobItemData::kMarked | CJobItemData::kQueued));
+  item.SetCopiesRequested(done + handed.GetCopiesRequested());
+  SetRowData(row, item.Get());
+  RedrawRow(row);
 }
 
 int CJobListView::GetRowCount() const { return GetListCtrl().GetItemCount(); }
@@ -197,7 +213,9 @@ int CJobListView::FindRow(LPCSTR jobPath) const {
 }
 
 void CJobListView::RemoveRow(int row) {
-  // The data path of a job file that does not read is not known: nothing is deleted then.
+  // The data path of a job file that does not read is not known: nothing is deleted then. The
+  // purge at the end deletes what could not be deleted now.
+  m_deletedJobs.push_back(GetJobPath(row));
   m_jobFolder.DeleteJob(GetJobPath(row));
   GetListCtrl().DeleteItem(row);
 }
@@ -251,9 +269,10 @@ CString CJobListView::DescribeFailure() const {
   reason.TrimRight();
   if (reason.IsEmpty())
     reason = JobManagerText::LoadOr(IDS_JOB_NO_REASON, JobManagerText::kNoReason);
+  // Only the port's text says how many jobs wait; the others take no third value.
   CString text;
   text.Format(JobManagerText::LoadOr(id, fallback), m_cutter->GetProblemSubject().GetString(),
-              reason.GetString());
+              reason.GetString(), m_runner.CountWaiting());
   return text;
 }
 
@@ -297,10 +316,14 @@ void CJobListView::OnFindJobs() {
   for (const CString& path : m_jobFolder.FindJobFiles()) AddJob(path, CJobItemData::kQueued);
 }
 
+// Jobs that were cut or deleted go with their files; a waiting job stays for the next manager,
+// which lists it when it starts.
 void CJobListView::OnPurge() {
-  std::vector<CString> listed;
-  for (int row = 0; row < GetRowCount(); ++row) listed.push_back(GetJobPath(row));
-  m_jobFolder.Purge(listed);
+  std::vector<CString> finished = m_deletedJobs;
+  for (int row = 0; row < GetRowCount(); ++row) {
+    if (m_runner.IsCut(row)) finished.push_back(GetJobPath(row));
+  }
+  m_jobFolder.Purge(finished);
 }
 
 // ---- Mouse ----

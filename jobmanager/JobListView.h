@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ImageList.h"
 #include "framework/ListView.h"
@@ -38,6 +39,8 @@ public:
 
   // Queues a job file: 0 when it does not read as one, 1 when queued or already listed.
   int AddJob(LPCSTR jobFilePath, DWORD itemData);
+  // Lists every job file of the job folder that is not listed yet, waiting and unmarked.
+  void OnFindJobs();
   // The hand-over: the atom names a job file. The atom is deleted only once the job is queued,
   // which tells the editor that the job was taken; a job that cannot be queued leaves the atom,
   // so that the editor reports the refusal. 1 when queued.
@@ -87,7 +90,6 @@ protected:
   void OnDeleteAll() { m_runner.DeleteAll(); }
   void OnMoreCopies() { m_runner.AddCopy(GetSelectedRow()); }
   void OnFewerCopies() { m_runner.RemoveCopy(GetSelectedRow()); }
-  void OnFindJobs();
   void OnPurge();
   void OnUpdateStartEachCopy(CCmdUI* ui);
   void OnUpdateStartEachJob(CCmdUI* ui);
@@ -109,6 +111,8 @@ private:
   // Why the cutter's last copy failed, in the user's language (the cutter keeps it until its next
   // copy).
   CString DescribeFailure() const;
+  // A listed job handed over again with nothing left to cut takes the hand-over's copies.
+  void TakeHandedOverCopies(int row, DWORD itemData);
   void AddColumns();
   void SetCellText(int row, int column, LPCSTR text);
   std::wstring CellText(int row, int column) const;
@@ -118,6 +122,8 @@ private:
   CJobRunner m_runner;
   std::unique_ptr<CJobCutter> m_cutter;
   CJobFolder m_jobFolder;
+  // Job files of the rows removed, for the purge at the end.
+  std::vector<CString> m_deletedJobs;
   CImageList m_stateImages;
   COLORREF m_textColour;
   COLORREF m_backColour;

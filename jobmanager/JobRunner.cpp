@@ -23,6 +23,21 @@ bool CJobRunner::CanRemoveCopy(int row) const {
   return row >= 0 && row < m_host.GetRowCount() && m_host.GetCopiesDone(row) < RequestedCopies(row);
 }
 
+bool CJobRunner::IsCut(int row) const {
+  const int done = m_host.GetCopiesDone(row);
+  return done > 0 && done >= RequestedCopies(row);
+}
+
+int CJobRunner::CountWaiting() const {
+  int waiting = 0;
+  for (int row = 0; row < m_host.GetRowCount(); ++row) waiting += IsCut(row) ? 0 : 1;
+  return waiting;
+}
+
+bool CJobRunner::IsHeld() const {
+  return !m_failedJob.IsEmpty() && m_host.FindRow(m_failedJob) >= 0;
+}
+
 void CJobRunner::SetMode(RunMode mode) {
   m_mode = mode;
   if (m_currentRow >= 0) m_host.RedrawRow(m_currentRow);
@@ -35,6 +50,7 @@ void CJobRunner::PostRun() {
 }
 
 void CJobRunner::Start(RunMode mode) {
+  m_failedJob.Empty();
   if (m_mode != kStopped) {
     // A paused queue whose run has ended goes on with the current row in the new mode.
     const bool resume = m_mode == kPaused && !m_running;
@@ -76,7 +92,7 @@ void CJobRunner::EndRun(bool abort) {
 }
 
 void CJobRunner::JobHandedOver(int row) {
-  if (m_currentRow >= 0) return;
+  if (m_currentRow >= 0 || IsHeld()) return;
   m_currentRow = row;
   SetMode(kPauseEachCopy);
   PostRun();
@@ -129,6 +145,8 @@ bool CJobRunner::CutCopies() {
 void CJobRunner::FinishRun() {
   if (m_copyFailed) {
     // The message is the alert: it says why, where five beeps would only say that the run ended.
+    // Taken before the message: jobs handed over while it is shown wait.
+    m_failedJob = m_host.GetJobPath(m_currentRow);
     EndRun(false);
     m_host.RaiseMainWindow();
     m_host.ReportCutFailure();

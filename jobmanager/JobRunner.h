@@ -5,7 +5,9 @@
 // CJobQueueHost.
 //
 // A copy that fails (its port does not open, say) ends the run in every mode, the user is told
-// why, and the job stays queued with the copies it had, so that a start tries it again.
+// why, and the job stays queued with the copies it had, so that a start tries it again. Until
+// that start (or until that job is deleted), jobs handed over wait in the queue: each would only
+// fail the same way and say so again, stacking one message on the other.
 //
 // Invariants: the mode is stopped exactly when there is no current row. Rows are never removed
 // while a copy is being cut (the cut pumps messages, and the run holds the current row's index):
@@ -42,6 +44,10 @@ public:
   bool IsAborted() const { return m_aborted; }
   // True while a copy is being cut (messages are being pumped).
   bool IsCutting() const { return m_cutting; }
+  // A job is cut once all its requested copies are done, and at least one; every other row
+  // waits.
+  bool IsCut(int row) const;
+  int CountWaiting() const;
 
   // ---- Commands ----
   // Starts the selected row in a mode, or changes the mode of a run; a paused queue resumes.
@@ -80,6 +86,7 @@ private:
   void DeleteNow(int row);
   void DeleteAllNow();
   void ApplyWaitingDeletes();
+  bool IsHeld() const;
 
   CJobQueueHost& m_host;
   RunMode m_mode;
@@ -88,6 +95,8 @@ private:
   bool m_cutting;
   bool m_running;
   bool m_copyFailed;  // the last copy of the run failed
+  // The job whose copy failed; while it is queued, handed-over jobs wait for a start.
+  CString m_failedJob;
   bool m_runPosted;
   bool m_runWaiting;
   // Counts the ends of runs, so that a run can tell that it was ended while it cut.

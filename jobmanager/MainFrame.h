@@ -2,7 +2,8 @@
 // screen with a tool bar in a re-bar over the job queue (CJobListView). The editor finds it by
 // its title and hands jobs over through three messages: WM_USER+1 and WM_USER+2 frame a hand-over
 // and do nothing; WM_USER+3 carries a global atom naming a job file, and a copy count. Commands
-// go to the queue first, then to the frame. The window does not close while a run is on.
+// go to the queue first, then to the frame. The window lists the jobs an earlier manager left
+// waiting when it is made, and does not close while a run is on.
 #pragma once
 
 #include "framework/DialogBar.h"

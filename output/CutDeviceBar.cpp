@@ -24,6 +24,7 @@
 #include "output/CutProgressDlg.h"
 #include "output/CutProgressWnd.h"
 #include "output/JobFile.h"
+#include "output/MediaTiles.h"
 #include "output/OutputTexts.h"
 #include "output/PortLists.h"
 #include "output/PortNames.h"
@@ -465,6 +466,7 @@ bool CCutDeviceBar::Output() {
   m_settings.SaveCutSettings(m_device.ProfileFile());
   m_device.SaveProfile();
   const int kind = m_settings.GetTargetKind();
+  const CString tileNote = TileNote();
   CString path;
   if (!ChooseOutputTarget(path, kind)) return false;
   const bool temporary = kind > 0;
@@ -475,12 +477,16 @@ bool CCutDeviceBar::Output() {
   }
   m_settings.SaveCutSettings(m_device.ProfileFile());
   if (!temporary) {
-    ReportFileWritten(path);
+    ReportFileWritten(path, tileNote);
     return true;
   }
   // From the hand-over on the job manager owns the plot file (it deletes it on a refusal too).
-  if (m_settings.m_remoteCut) return SendToManager(path);
-  bool sent = PlotDirect(path);
+  if (m_settings.m_remoteCut) {
+    const bool handed = SendToManager(path);
+    if (handed) ShowTileNote(tileNote);
+    return handed;
+  }
+  bool sent = PlotDirect(path, tileNote);
   DeleteFileA(path);
   return sent;
 }
@@ -517,10 +523,28 @@ bool CCutDeviceBar::PortNameUsable() {
 }
 
 // A file shows no progress of its own once the job is written: the user is told where it went.
-void CCutDeviceBar::ReportFileWritten(LPCSTR path) {
+void CCutDeviceBar::ReportFileWritten(LPCSTR path, const CString& tileNote) {
   CString text;
   text.Format(OutputText::Load(OutputText::kFileWritten), path);
+  if (!tileNote.IsEmpty()) text += "\n\n" + tileNote;
   AfxShowMessageBox(Frame(), text, OutputText::Load(OutputText::kCutOutput),
+                    MB_OK | MB_ICONINFORMATION);
+}
+
+// The output cuts what lies on the media: a user who outputs once must hear that more of the job
+// waits on other tiles, or half a sign is cut and taken for the whole.
+CString CCutDeviceBar::TileNote() {
+  const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
+  if (!tiles.IsTiled()) return CString();
+  CString note;
+  note.Format(OutputText::Load(OutputText::kTiles), tiles.GetCount(), tiles.GetColumns(),
+              tiles.GetRows(), tiles.GetNumber(), tiles.GetColumn(), tiles.GetRow());
+  return note;
+}
+
+void CCutDeviceBar::ShowTileNote(const CString& tileNote) {
+  if (tileNote.IsEmpty()) return;
+  AfxShowMessageBox(Frame(), tileNote, OutputText::Load(OutputText::kCutOutput),
                     MB_OK | MB_ICONINFORMATION);
 }
 
@@ -622,7 +646,7 @@ void CCutDeviceBar::CutMediaFrame() {
   m_device.m_penMode = penMode;
 }
 
-bool CCutDeviceBar::PlotDirect(LPCSTR path) {
+bool CCutDeviceBar::PlotDirect(LPCSTR path, const CString& tileNote) {
   std::unique_ptr<CPortingDlg> dialog = MakePortingDialog();
   dialog->SetFinishingCommands(m_device.GetFinishingCommands());
   HWND frame = Frame();
@@ -633,13 +657,13 @@ bool CCutDeviceBar::PlotDirect(LPCSTR path) {
                             m_host.GetLanguage());
   }
   if (sent) m_settings.SaveCutSettings(m_device.ProfileFile());
-  ReportPlotted(*dialog);
+  ReportPlotted(*dialog, tileNote);
   return sent;
 }
 
 // The progress window goes as soon as the last byte is out, too soon to be read on a fast port:
 // the user is told what the port took, or why it took no more.
-void CCutDeviceBar::ReportPlotted(const CPortingDlg& dialog) {
+void CCutDeviceBar::ReportPlotted(const CPortingDlg& dialog, const CString& tileNote) {
   CString text;
   const LPCSTR port = m_settings.m_portName;
   const unsigned sent = dialog.GetBytesSent(), total = dialog.GetBytesTotal();
@@ -647,6 +671,7 @@ void CCutDeviceBar::ReportPlotted(const CPortingDlg& dialog) {
   switch (dialog.GetOutcome()) {
     case CPortingDlg::kSent:
       text.Format(OutputText::Load(OutputText::kPlotSent), port, sent);
+      if (!tileNote.IsEmpty()) text += "\n\n" + tileNote;
       break;
     case CPortingDlg::kStopped:
       text.Format(OutputText::Load(OutputText::kPlotStopped), port, sent, total);

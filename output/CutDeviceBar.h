@@ -67,7 +67,8 @@ public:
   bool WriteCutJob(LPCSTR path);
   void OutputBlocks(CCutProgress* progress, CGroupBlock* blocks, CCutterDevice& device,
                     const CCutSettings& settings);
-  bool PlotDirect(LPCSTR path);
+  // Sends the plot file to the port; a tile note given closes the report of a complete send.
+  bool PlotDirect(LPCSTR path, const CString& tileNote = CString());
   // The whole output command; true when the job reached its file, port or the job manager.
   bool Output();
 
@@ -113,8 +114,11 @@ private:
   // Cuts the part of the job in the strip; false when none of it lies there.
   bool WriteStrip(CCutProgress* progress, CGroupBlock* job, const CFRect& strip);
   void CutMediaFrame();
-  void ReportFileWritten(LPCSTR path);
-  void ReportPlotted(const CPortingDlg& dialog);
+  // Which tile of a job larger than the media is cut, empty when the media holds it whole.
+  CString TileNote();
+  void ReportFileWritten(LPCSTR path, const CString& tileNote);
+  void ReportPlotted(const CPortingDlg& dialog, const CString& tileNote);
+  void ShowTileNote(const CString& tileNote);
   // False, after telling the user, when the settings' port name is no port and no file path.
   bool PortNameUsable();
   HWND Frame() const;

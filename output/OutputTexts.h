@@ -42,6 +42,8 @@ const Text kTestTitle = {51003, "刻字机状态测试"};
 const Text kResetTitle = {51004, "刻字机复位"};
 const Text kCancel = {51005, "取消"};
 const Text kFileWritten = {51006, "切割数据已写入文件:\n%s"};
+// A job larger than the media: tiles, columns, rows, then the tile cut, its column and its row.
+const Text kTiles = {56800, "这个作业跨 %d 块材料 (%d 列 × %d 行), 这次切割的是第 %d 块 (第 %d 列, 第 %d 行)。请用调整页的翻页按钮移动材料, 再输出其余各块。"};
 
 // The USB plug-in of a port.
 const Text kPlugInFailed = {51010, "USB 刻字机插件 \"%s\" 没有开始输出。"};

@@ -11,6 +11,7 @@
 #include "model/blocks/Block.h"
 #include "model/editing/FeedbackTools.h"
 #include "output/CutSettings.h"
+#include "output/MediaTiles.h"
 
 IMPLEMENT_DYNCREATE(CCUTView, CTALVEXView)
 
@@ -35,6 +36,23 @@ const BYTE kHiddenType = 240;
 const int kHiddenSelection = 2;
 // The media is drawn clamped to the client area widened by this many pixels.
 const int kMediaMargin = 2;
+
+// Tiles are outlined only up to this many: past it the outlines would hide the job.
+const int kMostTilesDrawn = 256;
+// A tile's number sits this far inside its corner.
+const int kTileLabelInset = 4;
+
+// A page rectangle in pixels, clamped to the client area widened by the margin: a far zoom would
+// take it beyond what GDI draws reliably.
+RECT ClampedPixels(const CMatrix2D& matrix, CFRect rect, const RECT& client) {
+  RECT pixels;
+  matrix.TransformRect(&rect, &pixels);
+  pixels.left = std::max<LONG>(pixels.left, -kMediaMargin);
+  pixels.top = std::max<LONG>(pixels.top, -kMediaMargin);
+  pixels.right = std::min<LONG>(pixels.right, client.right + kMediaMargin);
+  pixels.bottom = std::min<LONG>(pixels.bottom, client.bottom + kMediaMargin);
+  return pixels;
+}
 
 bool IsVerticalEdge(int tool) {
   return tool == CCUTView::kLeftEdgeTool || tool == CCUTView::kRightEdgeTool;
@@ -130,26 +148,57 @@ void CCUTView::OnDraw(CDC* dc) {
   ::FillRect(buffer.Context(), &client, static_cast<HBRUSH>(::GetStockObject(LTGRAY_BRUSH)));
   CDC* target = CDC::FromHandle(buffer.Context());
   DrawMedia(target, *matrix, client);
+  DrawTiles(target, *matrix, client);
   DrawJob(target, matrix, repaintPage);
   m_selection.Draw(target, matrix);
   DrawPageRect(target, *matrix);
 }
 
 void CCUTView::DrawMedia(CDC* dc, const CMatrix2D& matrix, const RECT& client) {
-  CFRect media = Media();
-  RECT pixels;
-  matrix.TransformRect(&media, &pixels);
-  // A far zoom would take the rectangle beyond what GDI draws reliably.
-  pixels.left = std::max<LONG>(pixels.left, -kMediaMargin);
-  pixels.top = std::max<LONG>(pixels.top, -kMediaMargin);
-  pixels.right = std::min<LONG>(pixels.right, client.right + kMediaMargin);
-  pixels.bottom = std::min<LONG>(pixels.bottom, client.bottom + kMediaMargin);
+  const RECT pixels = ClampedPixels(matrix, Media(), client);
   HDC hdc = dc->GetSafeHdc();
   HGDIOBJ pen = ::SelectObject(hdc, ::GetStockObject(BLACK_PEN));
   HGDIOBJ brush = ::SelectObject(hdc, ::GetStockObject(WHITE_BRUSH));
   ::Rectangle(hdc, pixels.left, pixels.top, pixels.right, pixels.bottom);
   ::SelectObject(hdc, brush);
   ::SelectObject(hdc, pen);
+}
+
+CMediaTiles CCUTView::GetTiles() {
+  return CMediaTiles::OfJob(&m_preview->GetBlocks(), m_preview->GetSettings());
+}
+
+// A job larger than the media: the other places the media steps to are outlined, and every tile
+// shows its number, so that the window says which part of the job an output cuts.
+void CCUTView::DrawTiles(CDC* dc, const CMatrix2D& matrix, const RECT& client) {
+  const CMediaTiles tiles = GetTiles();
+  if (!tiles.IsTiled() || tiles.GetCount() > kMostTilesDrawn) return;
+  HDC hdc = dc->GetSafeHdc();
+  HPEN dotted = ::CreatePen(PS_DOT, 1, RGB(64, 64, 64));
+  HGDIOBJ pen = ::SelectObject(hdc, dotted);
+  HGDIOBJ brush = ::SelectObject(hdc, ::GetStockObject(NULL_BRUSH));
+  const int mode = ::SetBkMode(hdc, TRANSPARENT);
+  for (int row = 1; row <= tiles.GetRows(); ++row) {
+    for (int column = 1; column <= tiles.GetColumns(); ++column) {
+      const CFRect tile = tiles.GetTile(column, row);
+      const RECT pixels = ClampedPixels(matrix, tile, client);
+      const bool current = column == tiles.GetColumn() && row == tiles.GetRow();
+      if (!current) ::Rectangle(hdc, pixels.left, pixels.top, pixels.right, pixels.bottom);
+      // A corner outside the window gets no number: it would not scroll with the picture.
+      FPOINT corner = {tile.left, tile.top};
+      POINT at;
+      matrix.TransformPointToInt(&corner, &at);
+      if (!::PtInRect(&client, at)) continue;
+      char label[32];
+      const int length = snprintf(label, sizeof label, "%d/%d",
+                                  (row - 1) * tiles.GetColumns() + column, tiles.GetCount());
+      ::TextOutA(hdc, at.x + kTileLabelInset, at.y + kTileLabelInset, label, length);
+    }
+  }
+  ::SetBkMode(hdc, mode);
+  ::SelectObject(hdc, brush);
+  ::SelectObject(hdc, pen);
+  ::DeleteObject(dotted);
 }
 
 void CCUTView::DrawJob(CDC* dc, CMatrix2D* matrix, const CFRect& repaint) {

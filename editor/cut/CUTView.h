@@ -13,6 +13,7 @@
 #include "editor/views/TALVEXView.h"
 #include "model/undo/UndoManager.h"
 #include "output/CutPreview.h"
+#include "output/MediaTiles.h"
 
 class CCutFrame;
 class CWeldDll;
@@ -41,6 +42,8 @@ public:
   CUndoManager* GetUndoManager() override { return &m_noUndo; }
   CSelectTracker& GetSelection() { return m_selection; }
   CCutPreview* GetPreview() const { return m_preview.get(); }
+  // How the job falls into media-sized tiles from where the media lies (the view outlines them).
+  CMediaTiles GetTiles();
 
   // The edge tool for a press at (x, y) in page units (left, right, top, bottom tested in this
   // order), or 0 outside the media widened by the tolerance or away from every edge.
@@ -84,6 +87,7 @@ private:
   void ShowMediaSize(UINT control, float size);
   void FillColourList();
   void DrawMedia(CDC* dc, const CMatrix2D& matrix, const RECT& client);
+  void DrawTiles(CDC* dc, const CMatrix2D& matrix, const RECT& client);
   void DrawJob(CDC* dc, CMatrix2D* matrix, const CFRect& repaint);
   void DrawPageRect(CDC* dc, const CMatrix2D& matrix);
   CViewMouseTarget::Event MouseEvent(UINT flags, CPoint point) const;

@@ -181,14 +181,14 @@ TEST_P(HandOverTest, TheEditorStartsTheManagerAndThenHandsJobsToTheRunningOne) {
   EXPECT_EQ(started, ManagerWindow()) << "the running manager took the second job";
   EXPECT_EQ(1u, ProcessesOf(m_manager.Program()).size()) << "one manager, started once";
 
-  // The manager keeps the files of its listed jobs when it closes.
+  // Both jobs were cut: their files go when the manager closes.
   ASSERT_TRUE(CloseManager());
   for (const std::string& job : m_jobFiles) {
-    EXPECT_TRUE(FileExists(job));
+    EXPECT_FALSE(FileExists(job));
     DeleteFileA(job.c_str());
   }
   for (const std::string& data : m_dataFiles) {
-    EXPECT_TRUE(FileExists(data));
+    EXPECT_FALSE(FileExists(data));
     DeleteFileA(data.c_str());
   }
 }

@@ -2,10 +2,13 @@
 // it sits and what its class has, which commands are greyed, jobs handed over through WM_USER+3
 // (with their copies, and refused while their job file does not read), the editor's own
 // hand-over code finding it and the job cut to a file, a job whose port does not open started from
-// the tool bar, finding, deleting and purging job files, closing, and the choice of language.
+// the tool bar or handed over with others, waiting jobs kept from one manager to the next,
+// finding, deleting and purging job files, closing, and the choice of language.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "JobFiles.h"
 #include "framework/ResourceModule.h"
@@ -32,13 +35,20 @@ std::string TestProgramFolder() {
 
 class MainFrameTest : public ::testing::Test {
 protected:
-  void SetUp() override {
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(StartManager()); }
+  // A manager on the test's folder, as the program starts one.
+  void StartManager() {
     m_frame = new CMainFrame;
+    List().SetJobFolder(CJobFolder(m_folder.Path().c_str()));
     ASSERT_TRUE(m_frame->LoadFrame(IDR_MAINFRAME, kFrameStyle));
     m_frame->ShowWindow(SW_SHOWNORMAL);
-    List().SetJobFolder(CJobFolder(m_folder.Path().c_str()));
     m_window = m_frame->m_hWnd;
     PumpMessages();
+  }
+  void CloseManager() {
+    PostMessageA(m_window, WM_CLOSE, 0, 0);
+    PumpMessages();
+    ASSERT_FALSE(IsWindow(m_window));
   }
   void TearDown() override {
     if (IsWindow(m_window)) {
@@ -121,7 +131,9 @@ TEST_F(MainFrameTest, TheMenuBarShowsTheFourUserMenusAndNoBlankOrPlaceholderMenu
   // The program's own commands work without a menu entry: the purge, which closing sends.
   EXPECT_EQ(static_cast<UINT>(-1), GetMenuState(menu, ID_JOB_PURGE, MF_BYCOMMAND));
   EXPECT_EQ(static_cast<UINT>(-1), GetMenuState(menu, ID_JOB_RUN, MF_BYCOMMAND));
-  const std::string unlisted = Job("9.TMP");
+  // A job file that names no data file of the editor's is no job a manager could take.
+  const std::string unlisted = m_folder.File("OSI9.TMP");
+  ASSERT_TRUE(WriteJob(unlisted, m_folder.File("cut.plt"), m_folder.File("Sign.T42")));
   m_frame->SendMessage(WM_COMMAND, ID_JOB_PURGE);
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(unlisted.c_str()));
 }
@@ -328,6 +340,88 @@ TEST_F(MainFrameTest, StartNamesAPortThatDoesNotOpenKeepsTheJobAndTriesAgain) {
   EXPECT_STREQ("完成", List().GetListCtrl().GetItemText(0, CJobListView::kStatusColumn));
 }
 
+// Jobs queued behind a port that does not open are the user's work: closing keeps them, the next
+// manager lists them as it starts, and closing that one keeps them again. A job that was cut goes
+// with its files when the manager closes and is not offered again.
+TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
+  MessageBoxCapture boxes;
+  const std::string waiting[] = {Job("1.TMP", 100, "COM8"), Job("2.TMP", 100, "COM8")};
+  for (const std::string& job : waiting) {
+    EXPECT_EQ(TRUE, HandOver(job, 1));
+    PumpMessages();
+  }
+  const std::string cut = Job("3.TMP");
+  EXPECT_EQ(TRUE, HandOver(cut, 1));
+  List().ShowCurrentRow(List().FindRow(cut.c_str()));
+  ClickToolBarButton(m_frame->GetToolBar(), ID_JOB_START_EACH_JOB);
+  ASSERT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut3.TMP.plt")));
+  ASSERT_EQ(3, List().GetRowCount());
+
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    ASSERT_NO_FATAL_FAILURE(CloseManager());
+    for (const char* name : {"1.TMP", "2.TMP"}) {
+      EXPECT_TRUE(FileExists(m_folder.File(std::string("OSI") + name))) << name;
+      EXPECT_TRUE(FileExists(m_folder.File(std::string("OSD") + name))) << name;
+    }
+    EXPECT_FALSE(FileExists(cut));
+    EXPECT_FALSE(FileExists(m_folder.File("OSD3.TMP")));
+    ASSERT_NO_FATAL_FAILURE(StartManager());
+    ASSERT_EQ(2, List().GetRowCount());
+    for (const std::string& job : waiting) EXPECT_LE(0, List().FindRow(job.c_str())) << job;
+    m_frame->SendMessage(WM_COMMAND, ID_JOB_FIND);
+    EXPECT_EQ(2, List().GetRowCount());
+  }
+
+  // A job listed as waiting and then handed over is cut with the hand-over's copies.
+  const std::string out = m_folder.File("ready.plt");
+  ASSERT_TRUE(WriteJob(waiting[0], out, m_folder.File("OSD1.TMP")));
+  EXPECT_EQ(TRUE, HandOver(waiting[0], 2));
+  PumpMessages();
+  EXPECT_EQ(PlotData(100), ReadFileBytes(out));
+  EXPECT_EQ(
+      2, CJobItemData(List().GetRowData(List().FindRow(waiting[0].c_str()))).GetCopiesRequested());
+  EXPECT_EQ(1u, boxes.Count()) << "the failure of the first manager only";
+}
+
+// A port that does not open is said once, with the number of jobs waiting: jobs handed over while
+// the message is shown (the editor hands them over as they are cut) or after it wait for a start,
+// instead of failing again one message box over the other.
+TEST_F(MainFrameTest, APortThatDoesNotOpenIsSaidOnceWithTheJobsThatWait) {
+  std::vector<std::string> texts;
+  std::vector<std::string> jobs;
+  for (int i = 1; i <= 4; ++i) jobs.push_back(Job(std::to_string(i) + ".TMP", 100, "COM8"));
+  AfxMessageBoxHandler kept = AfxSetMessageBoxHandler([&](HWND, LPCSTR text, LPCSTR, UINT) {
+    texts.push_back(text);
+    // The box's own loop takes the editor's next hand-over and the run it posts.
+    if (texts.size() == 1) {
+      HandOver(jobs[2], 1);
+      PumpMessages();
+    }
+    return IDOK;
+  });
+  HandOver(jobs[0], 1);
+  HandOver(jobs[1], 1);
+  PumpMessages();
+  HandOver(jobs[3], 1);
+  PumpMessages();
+  AfxSetMessageBoxHandler(std::move(kept));
+
+  ASSERT_EQ(1u, texts.size());
+  EXPECT_NE(std::string::npos, texts[0].find("\"COM8\"")) << texts[0];
+  EXPECT_NE(std::string::npos, texts[0].find("队列中有 2 份")) << texts[0];
+  ASSERT_EQ(4, List().GetRowCount());
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(0, List().GetCopiesDone(row)) << row;
+  EXPECT_EQ(CJobRunner::kStopped, List().GetRunner().GetMode());
+
+  // Once the job that failed is deleted, a job handed over is cut at once again.
+  List().ShowCurrentRow(List().FindRow(jobs[0].c_str()));
+  m_frame->SendMessage(WM_COMMAND, ID_JOB_DELETE);
+  HandOver(Job("5.TMP"), 1);
+  PumpMessages();
+  EXPECT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut5.TMP.plt")));
+}
+
 TEST_F(MainFrameTest, FindingDeletingAndPurgingKeepToJobFilesThatRead) {
   const std::string first = Job("1.TMP");
   const std::string second = Job("2.TMP");
@@ -346,14 +440,14 @@ TEST_F(MainFrameTest, FindingDeletingAndPurgingKeepToJobFilesThatRead) {
   EXPECT_FALSE(FileExists(second));
   EXPECT_FALSE(FileExists(m_folder.File("OSD2.TMP")));
 
-  // An unlisted job goes with its data file when the window closes; a listed one stays, and so
-  // does a file that does not read as a job.
+  // Closing keeps every job that waits, listed or not, with its data file, and so does a file
+  // that does not read as a job.
   const std::string unlisted = Job("5.TMP");
   PostMessageA(m_window, WM_CLOSE, 0, 0);
   PumpMessages();
   EXPECT_FALSE(IsWindow(m_window));
-  EXPECT_FALSE(FileExists(unlisted));
-  EXPECT_FALSE(FileExists(m_folder.File("OSD5.TMP")));
+  EXPECT_TRUE(FileExists(unlisted));
+  EXPECT_TRUE(FileExists(m_folder.File("OSD5.TMP")));
   EXPECT_TRUE(FileExists(first));
   EXPECT_TRUE(FileExists(m_folder.File("OSD1.TMP")));
   EXPECT_TRUE(FileExists(unreadable));

@@ -28,6 +28,8 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "output/CutProgressDlg.h"
+#include "output/MediaTiles.h"
+#include "output/OutputTexts.h"
 #include "output/SerialRecording.h"
 #include "resources/Resource.h"
 #include "support/ButtonInk.h"
@@ -344,6 +346,33 @@ TEST_F(CutWindowTest, TheJobOptionsPageReadsItsNumbersBack) {
   EXPECT_EQ(0u, m_boxes.Count());
 }
 
+// A length limit cuts a job longer than it in strips from the top, each strip's curves cut at its
+// edges: a limit below 100 is read as 100, so 60 and 100 cut the same strips, and neither the
+// single strip that 0 (no limit) cuts nor the one of a limit past the job.
+TEST_F(CutWindowTest, ALengthLimitCutsAJobLongerThanOneStripInStrips) {
+  OpenCutWindow();
+  CFRect job;
+  ASSERT_TRUE(m_cut->GetCutView()->GetPreview()->GetBlocks().GetBounds(&job, FALSE));
+  ASSERT_GT(job.bottom, 100.0f) << "the job fits in one strip";
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_HEIGHT, static_cast<UINT>(job.bottom) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_HEIGHT);
+  const char* limits[] = {"0", "60", "100", "1000"};
+  std::vector<std::vector<char>> cut;
+  for (const char* limit : limits) {
+    SCOPED_TRACE(limit);
+    SetDlgItemTextA(OptionsPage(), IDC_CUT_LENGTH_LIMIT, limit);
+    const std::string path = m_folder.File(std::string("limit") + limit + ".plt");
+    TypePort(DeviceBar(), path.c_str());
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    cut.push_back(FileBytes(path));
+    EXPECT_GT(cut.back().size(), 100u);
+  }
+  EXPECT_EQ(cut[1], cut[2]) << "60 is read as 100";
+  EXPECT_NE(cut[0], cut[1]) << "strips of 100 cut as one";
+  EXPECT_EQ(cut[0], cut[3]) << "a limit past the job is one strip";
+}
+
 // Out-of-range adjustments are refused with a message and the field shows the profile's value
 // again; 0 is a valid blade offset (none), and so are 0.1 and 0.99.
 TEST_F(CutWindowTest, TheAdjustmentsPageRefusesValuesOutOfRange) {
@@ -478,6 +507,61 @@ TEST_F(CutWindowTest, APortNameThatIsNoPortIsRefusedAndAPortThatDoesNotOpenIsNam
   EXPECT_FALSE(m_boxes.Last().caption.empty());
 }
 
+// A job wider than the media is cut tile by tile: the window outlines the tiles, and each output
+// says how many tiles the job spans and which one it cut, so that one output is not taken for the
+// whole sign. The arrow button steps the media to the next tile, whose output cuts other curves.
+TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) {
+  OpenCutWindow();
+  CFRect job;
+  ASSERT_TRUE(m_cut->GetCutView()->GetPreview()->GetBlocks().GetBounds(&job, FALSE));
+  // Two columns with an overlap of 10, one row.
+  const int width = static_cast<int>((job.right - job.left) * 0.6f) + 10;
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, width, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_HEIGHT, static_cast<UINT>(job.bottom) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_HEIGHT);
+  SetDlgItemTextA(AdjustPage(), IDC_CUT_OVERLAP, "10");
+  LeaveField(AdjustPage(), IDC_CUT_OVERLAP);
+  PumpMessages();
+
+  const struct {
+    int column;
+    const char* file;
+  } tiles[] = {{1, "tile1.plt"}, {2, "tile2.plt"}};
+  for (const auto& tile : tiles) {
+    SCOPED_TRACE(tile.column);
+    const CMediaTiles shown = m_cut->GetCutView()->GetTiles();
+    EXPECT_EQ(2, shown.GetColumns());
+    EXPECT_EQ(1, shown.GetRows());
+    EXPECT_EQ(tile.column, shown.GetNumber());
+    const std::string path = m_folder.File(tile.file);
+    TypePort(DeviceBar(), path.c_str());
+    const size_t before = m_boxes.Count();
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    ASSERT_EQ(before + 1, m_boxes.Count());
+    CString note;
+    note.Format(OutputText::Load(OutputText::kTiles), 2, 2, 1, tile.column, tile.column, 1);
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(path)) << m_boxes.Last().text;
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(note.GetString())) << m_boxes.Last().text;
+    Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
+    PumpMessages();
+  }
+  EXPECT_GT(FileBytes(m_folder.File("tile2.plt")).size(), 100u);
+  EXPECT_NE(FileBytes(m_folder.File("tile1.plt")), FileBytes(m_folder.File("tile2.plt")));
+
+  // The media holding the whole job says nothing of tiles.
+  SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, static_cast<UINT>(job.right) + 50, FALSE);
+  LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
+  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
+  PumpMessages();
+  EXPECT_FALSE(m_cut->GetCutView()->GetTiles().IsTiled());
+  Click(DeviceBar(), IDC_CUT_OUTPUT);
+  PumpMessages();
+  EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("\n\n")) << m_boxes.Last().text;
+}
+
 // What the plotting progress window (the window of that caption) showed while it was open: whether
 // it was visible, its progress bar's range and last position. Asked to, it presses the window's
 // stop button as soon as the first piece is shown.
@@ -598,6 +682,43 @@ TEST_F(CutWindowTest, ARememberedUsbCutterIsShownInTheInterfaceLanguageOrAsNotAt
   EXPECT_NE(std::string::npos, text.find("UsbTestPlotter2.upl")) << text;
   EXPECT_TRUE(m_boxes.Last().type & MB_ICONERROR);
   if (Com1IsMapped()) EXPECT_EQ(sentToCom1, Recorded().size()) << "sent to COM1 instead";
+}
+
+// A remembered port that is not listed and is no USB cutter's (a serial port that is gone, a
+// printer that was removed): the window shows it as remembered, the settings keep it, and the
+// output says that it cannot be opened instead of writing to the first listed port.
+TEST_F(CutWindowTest, ARememberedPortThatIsGoneIsKeptAndNamedWhenItDoesNotOpen) {
+  const char* gone[] = {"COM9", "Removed Printer @ LPT3:"};
+  for (const char* port : gone) {
+    SCOPED_TRACE(port);
+    WritePrivateProfileStringA("CutInfo", "PortName", port, m_ini.c_str());
+    OpenCutWindow();
+    HWND combo = GetDlgItem(DeviceBar(), IDC_CUT_PORT);
+    EXPECT_EQ(CB_ERR, SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                   reinterpret_cast<LPARAM>(port)))
+        << "listed here";
+    EXPECT_EQ(CGbkText::ToWide(port), AfxGetControlText(combo));
+    EXPECT_STREQ(port, g_cutSettings.m_portName);
+
+    const size_t sentToCom1 = Com1IsMapped() ? Recorded().size() : 0;
+    const size_t before = m_boxes.Count();
+    Click(DeviceBar(), IDC_CUT_OUTPUT);
+    PumpMessages();
+    ASSERT_EQ(before + 1, m_boxes.Count());
+    CString cannotOpen;
+    cannotOpen.Format(OutputText::Load(OutputText::kPortNotOpened), port);
+    EXPECT_NE(std::string::npos, m_boxes.Last().text.find(cannotOpen.GetString()))
+        << m_boxes.Last().text;
+    EXPECT_TRUE(m_boxes.Last().type & MB_ICONERROR);
+    if (Com1IsMapped()) EXPECT_EQ(sentToCom1, Recorded().size()) << "sent to COM1 instead";
+
+    Click(DeviceBar(), IDC_CUT_EXIT);
+    PumpMessages();
+    m_cut = nullptr;
+    char kept[64] = {};
+    GetPrivateProfileStringA("CutInfo", "PortName", "", kept, sizeof kept, m_ini.c_str());
+    EXPECT_STREQ(port, kept);
+  }
 }
 
 // The test build's cutter 2 plugged in while in scope. Held here, the plug-in keeps its cutter in

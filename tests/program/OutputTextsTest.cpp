@@ -49,7 +49,7 @@ TEST(OutputTexts, AreResourcesWithTheSameConversionsInBothLanguages) {
   // clang-format off
   const Text texts[] = {
       kErrorCaption, kSendFailed, kCutOutput, kClipping, kScaling, kCutting, kTestTitle,
-      kResetTitle, kCancel, kFileWritten, kPlugInFailed, kPlugInLost, kPlotterNotAttached,
+      kResetTitle, kCancel, kFileWritten, kTiles, kPlugInFailed, kPlugInLost, kPlotterNotAttached,
       kPlotSent, kPlotStopped,
       kPlotRefused, kOffsetRefused,
       kRatioRefused, kOvercutRefused, kUnlistedSpeed, kUnsupportedDataBits, kRunFailed,
