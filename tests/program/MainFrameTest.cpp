@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "EditorWindowTest.h"
 #include "editor/MDIMainFrame.h"
 #include "editor/ProgramObjects.h"
+#include "editor/bars/xDocumentBar.h"
 #include "resources/Resource.h"
+#include "support/ClientPicture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 
@@ -125,6 +129,38 @@ TEST_F(MainFrameTest, HoldsEveryToolCursorAndTheSharedPens) {
   EXPECT_EQ(RGB(0, 0, 255), pen.lopnColor);
   GetObjectA(m_frame->GetPen(CMDIMainFrame::kGreyPen)->m_hObject, sizeof pen, &pen);
   EXPECT_EQ(RGB(128, 128, 128), pen.lopnColor);
+}
+
+// The frame as the program makes it, with or without a drawing, driven through its menu.
+class MainFrameWindow : public EditorWindowTest {
+protected:
+  void TearDown() override { CloseEditorWindow(); }
+};
+
+TEST_F(MainFrameWindow, TheTabBarOfAnEmptyFrameThatGrowsShowsItsButtonsOnce) {
+  // No document, as after a refused open from the command line; then the frame is maximised.
+  ASSERT_NO_FATAL_FAILURE(OpenMainFrame(new CMDIMainFrame, 700, 500));
+  PumpMessages();
+  xCDocumentBar& bar = m_main->GetDocumentBar();
+  CRect before[3];
+  const int buttons[3] = {xCDocumentBar::kCloseButton, xCDocumentBar::kScrollLeftButton,
+                          xCDocumentBar::kScrollRightButton};
+  for (int i = 0; i < 3; ++i) bar.GetItemRect(buttons[i], &before[i]);
+  m_main->MoveWindow(0, 0, 950, 500);
+  PumpMessages();
+  CRect now;
+  bar.GetItemRect(xCDocumentBar::kCloseButton, &now);
+  ASSERT_GT(now.left, before[0].right);
+  // Where the buttons were, the bar is now as plain as its empty middle.
+  for (const CRect& old : before) {
+    const RECT plain = {old.left - 60, old.top, old.left - 60 + old.Width(), old.bottom};
+    const std::vector<DWORD> reference = ClientPixels(bar.m_hWnd, plain);
+    const std::vector<DWORD> left = ClientPixels(bar.m_hWnd, old);
+    ASSERT_EQ(reference.size(), left.size());
+    int marks = 0;
+    for (size_t i = 0; i < left.size(); ++i) marks += left[i] != reference[i % old.Width()];
+    EXPECT_EQ(0, marks) << old.left;
+  }
 }
 
 TEST(ArtTransformMenu, IsTheFifthItemOfTheSixthDocumentMenu) {
