@@ -10,6 +10,7 @@
 #include "editor/MDIMainFrame.h"
 #include "editor/ProgramObjects.h"
 #include "editor/bars/xDocumentBar.h"
+#include "editor/views/RulerManager.h"
 #include "resources/Resource.h"
 #include "support/ClientPicture.h"
 #include "support/MessageBoxCapture.h"
@@ -160,6 +161,45 @@ TEST_F(MainFrameWindow, TheTabBarOfAnEmptyFrameThatGrowsShowsItsButtonsOnce) {
     int marks = 0;
     for (size_t i = 0; i < left.size(); ++i) marks += left[i] != reference[i % old.Width()];
     EXPECT_EQ(0, marks) << old.left;
+  }
+}
+
+TEST_F(MainFrameWindow, ZoomStepsFromTheMenuKeepTheMiddleOfTheDrawing) {
+  ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  RECT client;
+  m_view->GetClientRect(&client);
+  const int t = CTALVEX42View::kRulerThickness;
+  const POINT middle = {(client.right + t) / 2, (client.bottom + t) / 2};
+  // Over the drawing left of the page, where the dropped menu lies; and off the view.
+  POINT overView = {t + 30, t + 40};
+  m_view->ClientToScreen(&overView);
+  RECT frame;
+  m_main->GetWindowRect(&frame);
+  const POINT offView = {frame.left + 2, frame.top + 2};
+  struct Case {
+    UINT command;
+    POINT pointer;
+    double ratio;
+  } cases[] = {{ID_VIEW_ZOOM_IN_2X, overView, 0.5},
+               {ID_VIEW_ZOOM_IN_2X, offView, 0.5},
+               {ID_VIEW_ZOOM_OUT_2X, overView, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // The pointer last moved over the drawing away from the middle, then went to the menu.
+    m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(middle.x + 50, middle.y + 20));
+    Menu(ID_VIEW_WHOLE_PAGE);
+    ASSERT_TRUE(::SetCursorPos(c.pointer.x, c.pointer.y));
+    float x, y;
+    m_view->DeviceToPage(middle.x, middle.y, &x, &y);
+    const CFRect before = m_view->GetRulerManager()->GetVisiblePageRect();
+    Menu(c.command);
+    const CFRect after = m_view->GetRulerManager()->GetVisiblePageRect();
+    const double tolerance = 3 * m_view->GetScale();
+    EXPECT_NEAR((before.right - before.left) * c.ratio, after.right - after.left, tolerance);
+    float nowX, nowY;
+    m_view->DeviceToPage(middle.x, middle.y, &nowX, &nowY);
+    EXPECT_NEAR(x, nowX, tolerance);
+    EXPECT_NEAR(y, nowY, tolerance);
   }
 }
 
