@@ -6,6 +6,7 @@
 // visible, the window menu and the status panes; font and size of selected texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -23,6 +24,7 @@
 #include "framework/FileDialog.h"
 #include "framework/ResourceModule.h"
 #include "model/CurveTestSupport.h"
+#include "model/NodePathText.h"
 #include "model/blocks/GuideLine.h"
 #include "model/blocks/RectBlock.h"
 #include "model/document/AuxObjectList.h"
@@ -651,4 +653,66 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     for (int i = 0; i < path.undoSteps; ++i) Command(kUndoCommand);
     EXPECT_TRUE(before == Formats(second));
   }
+}
+
+// Every way a single click of the node tool can land changes nothing of the drawing: no undo
+// step, no modified document.
+TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
+  struct Case {
+    const char* name;
+    std::function<void()> click;
+  };
+  // A real click: the button goes down, the system reports the pointer where it is, and it comes
+  // up again.
+  auto Click = [&](float x, float y, UINT flags = 0) {
+    POINT p = PixelOf(x, y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON | flags, p);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON | flags, p);
+    Mouse(WM_LBUTTONUP, flags, p);
+    PumpMessages();
+  };
+  const Case cases[] = {
+      {"taking the curve", [&] { Click(100, 130); }},
+      {"a node", [&] { Click(100, 100); }},
+      {"a side", [&] { Click(130, 160); }},
+      {"a node with Shift", [&] { Click(160, 160, MK_SHIFT); }},
+      {"the empty page", [&] { Click(300, 300); }},
+      {"the other curve", [&] { Click(250, 210); }},
+      {"the right button",
+       [&] {
+         POINT p = PixelOf(100, 130);
+         Mouse(WM_RBUTTONDOWN, MK_RBUTTON, p);
+         Mouse(WM_RBUTTONUP, 0, p);
+         PumpMessages();
+       }},
+      {"the curve with handles", [&] { Click(350, 70); }},
+      {"its end node", [&] { Click(400, 100); }},
+      {"the end node's handle", [&] { Click(380, 60); }},
+      {"the first node", [&] { Click(300, 100); }},
+      {"the first node's handle", [&] { Click(320, 60); }},
+  };
+  AddSquare(100, 100, 60);
+  AddSquare(250, 200, 20);
+  CCurveBlock* bezier = CurveFromText("M300,100 C320,60 380,60 400,100");
+  m_document->AddBlock(bezier);
+  const std::string drawn = CurveText(*bezier);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Command(ID_TOOL_NODE);
+    m_document->SetModifiedFlag(FALSE);
+    const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
+    c.click();
+    EXPECT_EQ(steps, m_view->GetUndoManager()->GetStepCount());
+    EXPECT_FALSE(m_document->IsModified());
+  }
+  // A handle that is dragged is one step, which undo takes back.
+  ASSERT_EQ(bezier, m_view->GetEditBlock());
+  const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
+  DragMouse(*m_view, PixelOf(320, 60), PixelOf(330, 40));
+  EXPECT_NE(drawn, CurveText(*bezier));
+  EXPECT_EQ(steps + 1, m_view->GetUndoManager()->GetStepCount());
+  Command(kUndoCommand);
+  std::string undone = CurveText(*bezier);
+  undone.erase(std::remove(undone.begin(), undone.end(), '*'), undone.end());  // selection marks
+  EXPECT_EQ(drawn, undone);
 }
