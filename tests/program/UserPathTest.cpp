@@ -655,6 +655,96 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
   }
 }
 
+namespace {
+
+// Keys as the keyboard gives them (SendInput): characters as the input method sends them, other
+// keys by their virtual-key code, a modifier held around the keys that follow it.
+struct Keystroke {
+  wchar_t character;
+  WORD key;
+  bool held;
+};
+
+void Press(std::initializer_list<Keystroke> strokes) {
+  std::vector<INPUT> inputs, releases;
+  for (const Keystroke& stroke : strokes) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = stroke.key;
+    input.ki.wScan = stroke.character;
+    input.ki.dwFlags = stroke.character ? KEYEVENTF_UNICODE : 0;
+    inputs.push_back(input);
+    input.ki.dwFlags |= KEYEVENTF_KEYUP;
+    (stroke.held ? releases : inputs).push_back(input);
+  }
+  inputs.insert(inputs.end(), releases.rbegin(), releases.rend());
+  ASSERT_EQ(inputs.size(),
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)));
+}
+
+// The application's loop takes what came in until done says so (at most two seconds).
+template <class Done>
+void PumpUntil(Done done) {
+  for (int wait = 0; wait < 200 && !done(); ++wait) {
+    MSG msg;
+    if (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+      theApp.PumpMessage();
+    else
+      ::Sleep(10);
+  }
+  PumpMessages();
+}
+
+}  // namespace
+
+// A size typed into the text page and taken with Return gives the keys back to the drawing, where
+// Ctrl+Z takes the change back; the page then shows the selection's size, not what was typed.
+TEST_F(UserPathWithFonts, ASizeTypedWithReturnLeavesTheKeysToTheViewAndShowsTheSelectionsSize) {
+  ASSERT_GE(InstalledFaces(0).size(), 1u);
+  HWND page = TextPage(m_main->GetPropertyBar());
+  ASSERT_NE(nullptr, page);
+  HWND edit = ::GetWindow(::GetDlgItem(page, IDC_FONT_SIZE), GW_CHILD);
+  ASSERT_NE(nullptr, edit);
+  CTextBlock* text = AddText(50, 50, 3, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ASSERT_EQ(1, text->m_selected);
+  const std::vector<CharFormat> before(3, CharFormat{30, 0});
+  auto shown = [&] {
+    char size[32] = {};
+    ::GetDlgItemTextA(page, IDC_FONT_SIZE, size, sizeof size);
+    return std::string(size);
+  };
+  // The last with a font list that names none (the remembered font is not installed): the size
+  // does not need one.
+  struct Case {
+    const wchar_t* typed;
+    float size;
+    const char* shown;
+    bool noFont;
+  } cases[] = {{L"0", 30, "30.00", false},
+               {L"30.4", 30, "30.00", false},
+               {L"25", 25, "25.00", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(shown()) + " then " + std::to_string(c.size));
+    if (c.noFont)
+      ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ::SetForegroundWindow(m_main->m_hWnd);
+    ::SetFocus(edit);
+    ASSERT_EQ(edit, ::GetFocus());
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (const wchar_t* ch = c.typed; *ch; ++ch) ASSERT_NO_FATAL_FAILURE(Press({{*ch, 0, false}}));
+    ASSERT_NO_FATAL_FAILURE(Press({{0, VK_RETURN, false}}));
+    PumpUntil([&] { return ::GetFocus() != edit; });
+    EXPECT_EQ(m_view->m_hWnd, ::GetFocus());
+    EXPECT_TRUE(std::vector<CharFormat>(3, CharFormat{c.size, 0}) == Formats(text));
+    EXPECT_EQ(c.shown, shown());
+  }
+  ASSERT_NO_FATAL_FAILURE(Press({{0, VK_CONTROL, true}, {0, 'Z', false}}));
+  PumpUntil([&] { return before == Formats(text); });
+  EXPECT_TRUE(before == Formats(text));
+}
+
 // Every way a single click of the node tool can land changes nothing of the drawing: no undo
 // step, no modified document.
 TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
