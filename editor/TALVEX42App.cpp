@@ -10,6 +10,7 @@
 #include "editor/ProgramObjects.h"
 #include "editor/TALVEX42Frame.h"
 #include "editor/TALVEX42View.h"
+#include "editor/dialogs/LibraryMessage.h"
 #include "framework/CmdUI.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/MessageBox.h"
@@ -173,6 +174,8 @@ BOOL CTALVEX42App::InitInstance() {
   RegisterShellFileTypes(FALSE);
   EnableShellOpen();
   if (!CreateMainFrame()) return FALSE;
+  // Libraries the scan could not open are missing from every library list: they are named.
+  ReportUnopenableLibraries(m_pMainWnd->m_hWnd);
   if (!ProcessCommandLine()) return FALSE;
   MaximizeActiveChild();
   return TRUE;

@@ -329,6 +329,9 @@
 #define IDS_FONT_LIBRARY_TRUETYPE 56402
 #define IDS_FONT_FILE_BUILT 56403  // the file and its number of characters
 #define IDS_FONT_RESAMPLED 56404   // the file and the characters this run wrote
+// File names every system opens: library files, the font builder's output (56900-56999)
+#define IDS_LIBRARY_UNOPENABLE 56900  // the file names, each on a line of its own
+#define IDS_FONT_FILE_NAME_MISSING 56901
 
 // ---- Graphics libraries: the picker page, the browser and the conversion dialog ----
 #define IDD_LIB_SELECT 220

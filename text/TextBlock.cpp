@@ -715,6 +715,11 @@ int CTextBlock::ApplyFormat(CBlockView* view, const CTextDefaults& format, int f
     if (unitX > 0) own.fontSizeX /= unitX;
     if (unitY > 0) own.fontSizeY /= unitY;
   }
+  // Out of editing the frame fits the text: a text restyled there keeps its lines, its frame
+  // lengthened by as much as its lines grew. Under edit the frame is the one being typed into.
+  auto* straight = m_editMode != kTextTool ? dynamic_cast<CDirectionEffect*>(m_effect.get())
+                                           : nullptr;
+  const std::vector<float> linesBefore = straight ? straight->LineAdvances() : std::vector<float>();
   // Each character is tested on its own, so that one that already has the values does not keep
   // the rest of the selection from taking them.
   int changed = 0;
@@ -735,7 +740,9 @@ int CTextBlock::ApplyFormat(CBlockView* view, const CTextDefaults& format, int f
     one.RemoveAll();
     ++changed;
   }
-  if (firstChanged >= 0) Relayout(view, static_cast<int>(firstChanged));
+  if (firstChanged < 0) return 0;
+  if (straight) straight->StretchForLines(linesBefore, straight->LineAdvances());
+  Relayout(view, static_cast<int>(firstChanged));
   return changed;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/geometry/index/rtree.hpp>
+#include <cmath>
 
 #include "addons/transform/WindingSweep.h"
 
@@ -15,6 +16,14 @@ typedef std::pair<int, int> Pair;
 // How far the grid's rounding can move a ring's outline, in grid steps: what a ring leaves
 // outside another one that it runs along, up to this width along its length, is rounding.
 const double kRoundingReach = 4;
+
+// The box with each side moved in by the distance (to its centre at most).
+Box Shrunk(const Box& box, double distance) {
+  const double dx = std::min(distance, (box.max_corner().x() - box.min_corner().x()) / 2);
+  const double dy = std::min(distance, (box.max_corner().y() - box.min_corner().y()) / 2);
+  return Box(OutlinePoint(box.min_corner().x() + dx, box.min_corner().y() + dy),
+             OutlinePoint(box.max_corner().x() - dx, box.max_corner().y() - dy));
+}
 
 }  // namespace
 
@@ -40,23 +49,29 @@ std::vector<int> CRingNesting::Depths(const std::vector<OutlinePolygon>& rings) 
     for (int i : group) depths[i] = contacts.holders[first];
     if (group.size() > 1) meeting.push_back(group);
   }
-  if (!meeting.empty()) NestWithin(rings, meeting, &depths);
+  if (!meeting.empty()) NestWithin(rings, meeting, sweep.GridStep(), &depths);
   return depths;
 }
 
 void CRingNesting::NestWithin(const std::vector<OutlinePolygon>& rings,
-                              const std::vector<std::vector<int>>& groups,
+                              const std::vector<std::vector<int>>& groups, double gridStep,
                               std::vector<int>* depths) {
-  // Within each group, every ring (inner) with each ring whose box covers its box (outer).
+  // Within each group, every ring (inner) with each ring whose box covers its box (outer), up to
+  // what rounding may leave outside: a corner of the inner ring may stick out by the root of that
+  // area. gridStep, the step of a sweep of all the rings, is no finer than the step of the sweep
+  // below, so the boxes let through every pair that sweep could find nested.
   std::vector<Pair> pairs;
   typedef std::pair<Box, int> Entry;
   for (const std::vector<int>& group : groups) {
     std::vector<Entry> boxes;
     for (int i : group) boxes.push_back(Entry(bg::return_envelope<Box>(rings[i]), i));
     const bgi::rtree<Entry, bgi::rstar<16>> tree(boxes.begin(), boxes.end());
-    for (const Entry& a : boxes)
-      for (auto b = tree.qbegin(bgi::covers(a.first)); b != tree.qend(); ++b)
+    for (const Entry& a : boxes) {
+      const double slack = std::sqrt(kRoundingReach * gridStep *
+                                     bg::perimeter(rings[a.second].outer()));
+      for (auto b = tree.qbegin(bgi::covers(Shrunk(a.first, slack))); b != tree.qend(); ++b)
         if (a.second != b->second) pairs.push_back(Pair(a.second, b->second));
+    }
   }
   if (pairs.empty()) return;
   CWindingSweep sweep;

@@ -26,5 +26,6 @@ private:
   // Adds to the depths of the rings of the meeting groups (of more than one each) what they hold
   // of each other.
   static void NestWithin(const std::vector<OutlinePolygon>& rings,
-                         const std::vector<std::vector<int>>& groups, std::vector<int>* depths);
+                         const std::vector<std::vector<int>>& groups, double gridStep,
+                         std::vector<int>* depths);
 };

@@ -84,6 +84,10 @@ void CPropertyBar::ShowTextPage() {
   if (auto* text = dynamic_cast<CFontChoiceDlg*>(page)) text->Refresh(ActiveView());
 }
 
+void CPropertyBar::ReloadFontLists() {
+  if (auto* text = dynamic_cast<CFontChoiceDlg*>(m_textPage.get())) text->ReloadFonts();
+}
+
 CTALVEX42View* CPropertyBar::ActiveView() const {
   CFrameWnd* frame = GetDockingFrame();
   CFrameWnd* child = frame ? frame->GetActiveFrame() : nullptr;

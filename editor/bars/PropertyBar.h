@@ -32,6 +32,8 @@ public:
   UINT GetCurrentPage() const { return m_currentPage; }
   void ShowTextPage();
   void ShowLibraryPage();
+  // The text page lists its library's fonts again, as mounted now; nothing before it was shown.
+  void ReloadFontLists();
   // The library page once it has been shown; null before.
   CLibSelectDlg* GetLibraryPage();
   // The page that a selected block of this type brings up, refreshed; other types change nothing.

@@ -83,6 +83,20 @@ void CFontChoiceDlg::FillFonts(WORD code) {
   ::SendMessageA(names, CB_SETCURSEL, m_values.DefaultFontNumber(row), 0);
 }
 
+void CFontChoiceDlg::ReloadFonts() {
+  if (!m_hWnd) return;
+  HWND names = ::GetDlgItem(m_hWnd, IDC_FONT_NAMES);
+  int chosen = static_cast<int>(::SendMessageA(names, CB_GETCURSEL, 0, 0));
+  std::wstring font = chosen < 0 ? std::wstring() : AfxGetComboEntry(names, chosen);
+  int library = ChosenLibrary();
+  if (library < 0) return;
+  FillFonts(CFontLibraryList::CodeAt(::GetDlgItem(m_hWnd, IDC_FONT_CODES), library));
+  if (font.empty()) return;
+  LRESULT kept = ::SendMessageW(names, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                reinterpret_cast<LPARAM>(font.c_str()));
+  if (kept != CB_ERR) ::SendMessageA(names, CB_SETCURSEL, static_cast<WPARAM>(kept), 0);
+}
+
 int CFontChoiceDlg::LanguageRowOf(int charset) {
   charset &= 0xFF;
   if (charset != 128 && charset != 129 && charset != 133 && charset != 134) return 0;

@@ -38,6 +38,9 @@ public:
   // would give them: their library, the language's remembered font and the size. A library the
   // list does not hold leaves the choice as it was.
   void Refresh(CTALVEX42View* view);
+  // Lists the chosen library's fonts again after the fonts were mounted anew, keeping the chosen
+  // font where the library still lists it.
+  void ReloadFonts();
   // The language row whose remembered font the page shows for a character set: the row of an
   // East-Asian set (128, 129, 133, 134), row 0 for any other.
   static int LanguageRowOf(int charset);

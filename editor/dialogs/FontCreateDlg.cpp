@@ -51,6 +51,8 @@ const int kShiftLimit = 1024;
 const WORD kLastBlankCode = 32;
 const WORD kPreviewStandIn = 56;
 const float kEmSize = 1024.0f;
+const char kExtension[] = ".CFT";
+const int kExtensionLength = 4;
 
 struct CharsetRange {
   int charset;
@@ -294,7 +296,18 @@ CString CFontCreateDlg::OutputPath() const {
   CString folder = FieldText(IDC_BUILD_PATH);
   folder.Trim();
   if (folder.IsEmpty() || folder[folder.GetLength() - 1] != '\\') folder += '\\';
-  return folder + FieldText(IDC_BUILD_FILE_NAME);
+  CString name = FieldText(IDC_BUILD_FILE_NAME);
+  name.Trim();
+  // The fonts are mounted by their extension: a file without it would never be listed.
+  if (name.Right(kExtensionLength).CompareNoCase(kExtension) != 0) name += kExtension;
+  return folder + name;
+}
+
+bool CFontCreateDlg::AsksForFileName() const {
+  if (!FieldText(IDC_BUILD_FILE_NAME).Trim().IsEmpty()) return false;
+  Tell(IDS_FONT_FILE_NAME_MISSING);
+  ::SetFocus(::GetDlgItem(m_hWnd, IDC_BUILD_FILE_NAME));
+  return true;
 }
 
 void CFontCreateDlg::Tell(UINT message, LPCSTR detail, int number) const {
@@ -323,7 +336,8 @@ bool CFontCreateDlg::Create() {
   for (int id : kRangeFields)
     if (FieldNumber(id) < 0 || FieldNumber(id) > 0xFF) return false;
   if (font < 0 || header.eqh < header.sqh || header.ewh < header.swh) return false;
-  if (SourceLacksCharset(key, font) || RefusesVersion(header.version, false)) return false;
+  if (SourceLacksCharset(key, font) || RefusesVersion(header.version, false) || AsksForFileName())
+    return false;
   CString path = OutputPath(), quit = FieldText(IDCANCEL);
   // A folder that takes no file is told before the whole range is built, not after.
   if (!CFontFileOutput::CanCreate(path)) {
@@ -424,7 +438,8 @@ bool CFontCreateDlg::Resample() {
   CString path = OutputPath();
   CCftFontUpdate font;
   if (ChosenFont() >= 0 && SourceLacksCharset(ChosenKey(), ChosenFont())) return false;
-  if (RefusesVersion(HeaderFromFields().version, true) || OpenFontFile(path, font) < 0)
+  if (RefusesVersion(HeaderFromFields().version, true) || AsksForFileName() ||
+      OpenFontFile(path, font) < 0)
     return false;
   CGlyphRetracer retracer;
   // Without the vectoriser (its wrapper has said so) every glyph would be lost.

@@ -5,7 +5,8 @@
 // BQH..EQH by BWH..EWH) and one glyph per code the font has, moved by INCX and INCY; the "Quit"
 // button shows the code being built and the preview the first glyph of each lead byte. A font
 // that does not hold the language's character set, a range of which it has no character, glyphs
-// that cannot be stored and a file that cannot be written are told to the user; the file is
+// that cannot be stored, an empty file name and a file that cannot be written are told to the
+// user; a file name without ".CFT" takes it, as the mount lists no other file; the file is
 // written whole or not at all, and the user is told where it went and how many characters it
 // holds. The output folder starts as the chosen language's first font mount, so that the new font
 // is mounted with the others once the dialog has ended. "Quit" keeps the folder (unless it is a
@@ -83,6 +84,8 @@ private:
   // A format version whose records cannot be written (by a build, or by a resampling, which
   // takes 6.0 to 6.1 only): the user is told.
   bool RefusesVersion(float version, bool resampling) const;
+  // An empty file name: the user is asked for one.
+  bool AsksForFileName() const;
   CString FieldText(int id) const;
   // A font name field's text: GBK, as typed on either system.
   CString NameText(int id) const;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "editor/MDIMainFrame.h"
 #include "editor/ProgramObjects.h"
 #include "framework/ByteWriter.h"
 #include "framework/DocTemplate.h"
@@ -142,6 +143,9 @@ void CFontPathDlg::MountFontsAgain() {
   CFontMountSection before;
   before.Read(names.Data(), names.Size(), 0);
   theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+  // The property bar's font list shows what is mounted now, without another library chosen first.
+  if (auto* frame = dynamic_cast<CMDIMainFrame*>(AfxGetMainWnd()))
+    frame->GetPropertyBar().ReloadFontLists();
   for (POSITION templates = theApp.GetFirstDocTemplatePosition(); templates;) {
     CDocTemplate* documents = theApp.GetNextDocTemplate(templates);
     for (POSITION at = documents->GetFirstDocPosition(); at;) {

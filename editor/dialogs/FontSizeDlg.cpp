@@ -165,6 +165,8 @@ void CFontSizeDlg::OnPaint() {
 void CFontSizeDlg::DrawPreview() {
   HWND frame = ::GetDlgItem(m_hWnd, IDC_FONT_PREVIEW);
   if (!frame) return;
+  // The frame paints itself (white) after the dialog: let it do so first, or it wipes the sample.
+  ::UpdateWindow(frame);
   RECT area;
   ::GetClientRect(frame, &area);
   // The frame's own device context keeps the sample inside the frame.

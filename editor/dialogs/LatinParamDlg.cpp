@@ -130,6 +130,8 @@ void CLatinParamDlg::OnPaint() {
 void CLatinParamDlg::DrawPreview() {
   HWND frame = ::GetDlgItem(m_hWnd, IDC_FONT_PREVIEW);
   if (!frame) return;
+  // The frame paints itself (white) after the dialog: let it do so first, or it wipes the sample.
+  ::UpdateWindow(frame);
   RECT area;
   ::GetClientRect(frame, &area);
   HDC dc = ::GetDC(frame);

@@ -1,5 +1,6 @@
 #include "editor/dialogs/LibManageDlg.h"
 
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -10,6 +11,7 @@
 #include "editor/dialogs/LibraryMessage.h"
 #include "framework/DC.h"
 #include "framework/GbkText.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/library/LibraryFile.h"
 #include "media/library/MountLibList.h"
@@ -45,6 +47,8 @@ const int kDrawDown = 2;
 const int kNumberRight = 2;
 const int kNumberDown = 5;
 const char kLibraryExtension[] = ".LIB";
+const char kNumberedName[] = "LIB%04d.LIB";
+const int kLastNumberedName = 9999;
 // A new kind's names are stored in both languages, whatever the user interface's.
 const char kNewKindChinese[] = "新类别%d";
 const char kNewKindEnglish[] = "New Kind %d";
@@ -85,14 +89,44 @@ HTREEITEM NextOf(HWND tree, HTREEITEM item, WPARAM relation) {
       ::SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
 }
 
+// Whether the GBK text holds a character no file name may hold; the second byte of a double-byte
+// character may have the code of one, but is none.
+bool HoldsForbiddenCharacter(const CString& text) {
+  for (int i = 0; i < text.GetLength(); ++i) {
+    unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x81 && c <= 0xFE && i + 1 < text.GetLength())
+      ++i;
+    else if (std::strchr("\\/:*?\"<>|", c))
+      return true;
+  }
+  return false;
+}
+
 // The name of a new library: the text with ".LIB" when it has no extension; empty for a name that
 // is no plain file name.
 CString LibraryFileName(const CString& text) {
   CString name(text);
   name.Trim();
-  if (name.IsEmpty() || name.FindOneOf("\\/:*?\"<>|") >= 0) return CString();
+  if (name.IsEmpty() || HoldsForbiddenCharacter(name)) return CString();
   if (name.Find('.') < 0) name += kLibraryExtension;
   return name;
+}
+
+bool IsPortableName(const CString& name) {
+  for (int i = 0; i < name.GetLength(); ++i)
+    if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
+  return true;
+}
+
+// The first of "LIB0001.LIB" to "LIB9999.LIB" that names no file of the folder; empty when every
+// one does.
+CString FreeNumberedName(const CString& folder) {
+  for (int n = 1; n <= kLastNumberedName; ++n) {
+    CString name;
+    name.Format(kNumberedName, n);
+    if (::GetFileAttributesA(folder + name) == INVALID_FILE_ATTRIBUTES) return name;
+  }
+  return CString();
 }
 
 }  // namespace
@@ -113,6 +147,8 @@ BOOL CLibManageDlg::OnInitDialog() {
   ::ShowWindow(::GetDlgItem(m_hWnd, IDC_MANAGE_RANDOMIZE), shown);
   FillLists();
   ShowType(0);
+  // A library missing from the lists is named, not left for the user to wonder about.
+  ReportUnopenableLibraries(m_hWnd);
   return TRUE;
 }
 
@@ -285,18 +321,22 @@ bool CLibManageDlg::AddChosenGraphic() {
 }
 
 bool CLibManageDlg::NewLibrary() {
-  char text[MAX_PATH] = {};
-  ::GetDlgItemTextA(m_hWnd, IDC_MANAGE_FILE, text, sizeof text);
-  CString name = LibraryFileName(text);
+  CString name = LibraryFileName(AfxGetGbkText(::GetDlgItem(m_hWnd, IDC_MANAGE_FILE)));
   if (name.IsEmpty()) return false;
+  CString title;
+  title.LoadString(IDS_MANAGE_NEW_TITLE);
+  // A name of other than plain Latin characters would name no file on a system of another code
+  // page: the library takes a free numbered name and the user's name becomes its title.
+  if (!IsPortableName(name)) {
+    title = name.Left(name.ReverseFind('.'));
+    name = FreeNumberedName(g_mountLibList.GetFolder());
+  }
   CString path = g_mountLibList.GetFolder() + name;
   // An existing file, mounted or not, is never emptied.
-  if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
+  if (name.IsEmpty() || ::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES) {
     Tell(IDS_MANAGE_FILE_EXISTS, name);
     return false;
   }
-  CString title;
-  title.LoadString(IDS_MANAGE_NEW_TITLE);
   if (!CreateLibraryFile(path, library::MakeLibraryHeader(library::kVersion60, title), true)) {
     Tell(IDS_LIBRARY_CREATE_FAILED);
     return false;

@@ -1,8 +1,11 @@
 #include "editor/dialogs/LibraryMessage.h"
 
+#include "editor/ProgramObjects.h"
 #include "framework/MessageBox.h"
 #include "framework/String.h"
 #include "framework/WinApp.h"
+#include "media/library/MountLibList.h"
+#include "resources/Resource.h"
 
 void ShowLibraryMessage(HWND owner, UINT stringId, LPCSTR detail, UINT icon) {
   CString format, text;
@@ -12,4 +15,10 @@ void ShowLibraryMessage(HWND owner, UINT stringId, LPCSTR detail, UINT icon) {
   else
     text = format;
   AfxShowMessageBox(owner, text, AfxGetAppName(), MB_OK | icon);
+}
+
+void ReportUnopenableLibraries(HWND owner) {
+  CString names;
+  for (const CString& name : g_mountLibList.GetUnopenableFiles()) names += "\n" + name;
+  if (!names.IsEmpty()) ShowLibraryMessage(owner, IDS_LIBRARY_UNOPENABLE, names);
 }

@@ -6,3 +6,7 @@
 
 void ShowLibraryMessage(HWND owner, UINT stringId, LPCSTR detail = nullptr,
                         UINT icon = MB_ICONWARNING);
+
+// Names in one message the library folder's files that the last scan of the mounted libraries
+// could not open by their names; shows nothing when there are none.
+void ReportUnopenableLibraries(HWND owner);

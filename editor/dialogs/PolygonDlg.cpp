@@ -82,6 +82,8 @@ void CPolygonDlg::OnPaint() {
 void CPolygonDlg::DrawPreview() {
   CWnd* frame = GetDlgItem(kPreview);
   if (!frame || !frame->m_hWnd) return;
+  // The frame paints itself (white) after the dialog: let it do so first, or it wipes the sample.
+  ::UpdateWindow(frame->m_hWnd);
   RECT area;
   frame->GetClientRect(&area);
   CClientDC dc(frame);

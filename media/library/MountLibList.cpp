@@ -1,7 +1,9 @@
 #include "media/library/MountLibList.h"
 
 #include <cstring>
+#include <string>
 
+#include "framework/GbkText.h"
 #include "media/library/LibraryFile.h"
 #include "media/library/PicLibrary.h"
 #include "model/geometry/Contour.h"
@@ -15,7 +17,7 @@ const char kMountLibKey[] = "MOUNTLIB";
 const char kSystemParam[] = "SystemParam";
 const char kLanguageKey[] = "Language";
 const int kChineseLanguage = 2052;
-const char kLibraryPattern[] = "*.Lib";
+const wchar_t kLibraryPattern[] = L"*.Lib";
 const char kOrderSection[] = "MountLibOrder";
 const char kOrderFolderKey[] = "Folder";
 
@@ -50,6 +52,19 @@ CString NumberKey(int n) {
   CString key;
   key.Format("Lib%d", n);
   return key;
+}
+
+// The file name as the system's 8-bit calls take it; false when some character has no form in the
+// system's code page (the 8-bit name would name no file).
+bool SystemName(const wchar_t* wide, CString& name) {
+  char narrow[MAX_PATH * 2] = {};
+  wchar_t back[MAX_PATH] = {};
+  if (!::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, narrow, sizeof narrow, nullptr,
+                             nullptr) ||
+      !::MultiByteToWideChar(CP_ACP, 0, narrow, -1, back, MAX_PATH) || lstrcmpW(wide, back) != 0)
+    return false;
+  name = narrow;
+  return true;
 }
 
 bool ChineseFrom(const CIniFile& settings) {
@@ -93,20 +108,28 @@ int CMountLibList::Scan() {
   return mounted;
 }
 
-std::vector<CMountLibList::Library> CMountLibList::FindLibraries(const CString& folder) const {
+std::vector<CMountLibList::Library> CMountLibList::FindLibraries(const CString& folder) {
   std::vector<Library> libraries;
-  WIN32_FIND_DATAA found = {};
-  HANDLE search = ::FindFirstFileA(folder + kLibraryPattern, &found);
+  m_unopenable.clear();
+  // The folder's names come in their wide form: a name the 8-bit calls cannot reach is seen.
+  WIN32_FIND_DATAW found = {};
+  wchar_t pattern[MAX_PATH] = {};
+  if (!::MultiByteToWideChar(CP_ACP, 0, folder, -1, pattern, MAX_PATH)) return libraries;
+  HANDLE search = ::FindFirstFileW((std::wstring(pattern) + kLibraryPattern).c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return libraries;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    CString title;
+    CString name, title;
+    if (!SystemName(found.cFileName, name)) {
+      m_unopenable.push_back(CGbkText::Lossy(found.cFileName));
+      continue;
+    }
     // A library of a later version would be listed and then open empty.
-    CString path = folder + found.cFileName;
+    CString path = folder + name;
     if (!IsOpenableLibrary(path) || !GetLibraryTitle(path, title)) continue;
-    libraries.push_back({CutTitle(title), found.cFileName, true});
+    libraries.push_back({CutTitle(title), name, true});
   } while (libraries.size() < static_cast<size_t>(kMaxLibraries) &&
-           ::FindNextFileA(search, &found));
+           ::FindNextFileW(search, &found));
   ::FindClose(search);
   return libraries;
 }

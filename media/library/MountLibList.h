@@ -9,6 +9,10 @@
 // own; only when all 546 numbers are taken does a new library take the first such number. A
 // folder other than the remembered one starts its numbers afresh.
 //
+// A file of the folder whose name the system's 8-bit file calls cannot reach (a Chinese name on a
+// system of another code page) cannot be opened: it is not mounted, and the scan keeps its name
+// for the editor to tell the user.
+//
 // The program builds one list on its settings file; that list becomes the program's list
 // (Program()), through which the library file class finds the library folder and the
 // user-interface language. A list built later (a test's) stands in for it until it is destroyed.
@@ -59,6 +63,8 @@ public:
   // The library folder with a trailing backslash. A folder given without a drive or a leading
   // backslash lies in the program folder.
   CString GetFolder() const;
+  // The names (GBK) of the folder's ".Lib" files the last scan could not open by name.
+  const std::vector<CString>& GetUnopenableFiles() const { return m_unopenable; }
   // Whether the user interface is Chinese ("Language" 2052 of "SystemParam").
   bool IsChineseInterface() const;
   const CIniFile& Settings() const { return m_settings; }
@@ -70,8 +76,9 @@ private:
     bool mounted = false;
   };
 
-  // The readable libraries of the folder in the order the folder search returns them.
-  std::vector<Library> FindLibraries(const CString& folder) const;
+  // The readable libraries of the folder in the order the folder search returns them; the files
+  // whose names cannot be reached go to m_unopenable.
+  std::vector<Library> FindLibraries(const CString& folder);
   // The file names remembered by number for the folder; none for another folder.
   std::vector<CString> RememberedNames(const CString& folder) const;
   void RememberNames(const CString& folder) const;
@@ -82,6 +89,7 @@ private:
 
   const CIniFile& m_settings;
   std::vector<Library> m_libraries;
+  std::vector<CString> m_unopenable;
   CMountLibList* m_previous;
 };
 

@@ -180,6 +180,33 @@ TEST_F(WeldEntries, SelfWeldUnitesOverlapsButKeepsNestedHoles) {
   EXPECT_NEAR(175 + 300, AreaOf(welded.get()), 1e-3);
 }
 
+TEST_F(WeldEntries, SelfWeldNestsASmallRingByItsOwnLengthNotTheLargeRings) {
+  // A small ring inside a 200 mm square, pushed past the square's right edge. What rounding may
+  // leave outside is measured along the small ring's outline: a diamond's tip a few hundredths of
+  // a millimetre out is a ring of its own (the two unite), 1 um out is still a hole; a 10 mm side
+  // 0.1 um out leaves more outside than the small ring's length allows, though far less than the
+  // square's would.
+  auto diamond = [](double poke) -> Path {
+    const double tip = 200 + poke, centre = tip - 5;
+    return {{tip, 100}, {centre, 105}, {centre - 5, 100}, {centre, 95}};
+  };
+  auto square = [](double poke) -> Path {
+    return {{190, 95}, {200 + poke, 95}, {200 + poke, 105}, {190, 105}};
+  };
+  struct Case {
+    Path ring;
+    double area;
+  } cases[] = {{diamond(0.03), 40000}, {diamond(0.001), 40000 - 50}, {square(0.0001), 40000}};
+  for (const Case& c : cases) {
+    std::unique_ptr<CCurveBlock> shape(Outline({{{0, 0}, {200, 0}, {200, 200}, {0, 200}}, c.ring}));
+    WeldOperand a = OperandOf(shape.get());
+    std::unique_ptr<CBlock> welded(TakeResult(m_weld.SelfWeld(a)));
+    Free(a);
+    ASSERT_NE(nullptr, welded) << c.ring[0].first;
+    EXPECT_NEAR(c.area, AreaOf(welded.get()), 0.01) << c.ring[0].first;
+  }
+}
+
 TEST_F(WeldEntries, LineCutSplitsTheShapeIntoPiecesAlongTheKnife) {
   std::unique_ptr<CCurveBlock> square(Rectangles({kFrame}));
   std::unique_ptr<CCurveBlock> knife(new CCurveBlock);

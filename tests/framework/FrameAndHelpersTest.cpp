@@ -26,14 +26,20 @@ TEST(AfxFormatString, ReplacesInsertsButNotTrailBytes) {
   EXPECT_EQ("Save changes to a.t42?", AfxFormatString1("Save changes to %1?", "a.t42"));
   EXPECT_EQ("between 1 and 9", AfxFormatString2("between %1 and %2", "1", "9"));
   // 0x25 after a GBK lead byte is part of the character, never an insert.
-  EXPECT_EQ("\x81\x25" "1x", AfxFormatString1("\x81\x25" "1%1", "x"));
+  EXPECT_EQ(
+      "\x81\x25"
+      "1x",
+      AfxFormatString1("\x81\x25"
+                       "1%1",
+                       "x"));
   EXPECT_EQ("%3 ", AfxFormatString1("%3 %1", nullptr));
 }
 
 TEST(CommandLine, QuotesGroupArgumentsAndFlagsAreRecognised) {
   CString arguments[8];
   int count = 0;
-  AfxSplitCommandLine("  \"C:\\My Files\\\xCE\xC4\xBC\xFE.t42\"  /Talvex -p x", arguments, &count, 8);
+  AfxSplitCommandLine("  \"C:\\My Files\\\xCE\xC4\xBC\xFE.t42\"  /Talvex -p x", arguments, &count,
+                      8);
   ASSERT_EQ(4, count);
   EXPECT_EQ("C:\\My Files\\\xCE\xC4\xBC\xFE.t42", arguments[0]);
   EXPECT_EQ("/Talvex", arguments[1]);
@@ -48,6 +54,22 @@ TEST(CommandLine, QuotesGroupArgumentsAndFlagsAreRecognised) {
   CCommandLineInfo unknownFlag;
   unknownFlag.ParseParam("Talvex", TRUE, TRUE);
   EXPECT_EQ(CCommandLineInfo::FileNew, unknownFlag.m_nShellCommand);
+}
+
+TEST(EnglishSystemCommandLine, AnAccentedLetterBeforeAQuoteOrABlankIsOneCharacter) {
+  // Code page 1252 has no lead bytes: "\xE9" (e acute) is a whole letter, never the first half of
+  // a character that would swallow the quote or the blank after it.
+  if (::GetACP() != 1252) GTEST_SKIP() << "needs the English system's code page";
+  CString arguments[8];
+  int count = 0;
+  AfxSplitCommandLine("/pt a.t42 \"Imprimante Entr\xE9\" winspool LPT1:", arguments, &count, 8);
+  ASSERT_EQ(5, count);
+  EXPECT_EQ("Imprimante Entr\xE9", arguments[2]);
+  EXPECT_EQ("winspool", arguments[3]);
+  AfxSplitCommandLine("a\xE9 b", arguments, &count, 8);
+  ASSERT_EQ(2, count);
+  EXPECT_EQ("a\xE9", arguments[0]);
+  EXPECT_EQ("b", arguments[1]);
 }
 
 class RecentFiles : public ::testing::Test {
@@ -139,7 +161,8 @@ TEST(CDocTemplate, DocumentStringPartsAndFileKinds) {
 }
 
 TEST(CFileDialog, FilterSeparatorsAndSeveralChosenFiles) {
-  CFileDialog dialog(TRUE, "PLT", "*.PLT", OFN_ALLOWMULTISELECT, "Plot files (*.plt)|*.plt|All|*.*||");
+  CFileDialog dialog(TRUE, "PLT", "*.PLT", OFN_ALLOWMULTISELECT,
+                     "Plot files (*.plt)|*.plt|All|*.*||");
   LPCSTR filter = dialog.m_ofn.lpstrFilter;
   EXPECT_STREQ("Plot files (*.plt)", filter);
   filter += lstrlenA(filter) + 1;
@@ -187,10 +210,12 @@ protected:
 TEST(DataExchange, RadioGroupsRealsLengthsAndComboText) {
   MessageBoxCapture boxes;
   CDialogTemplate dialogTemplate("x", WS_POPUP, 0, 0, 200, 100);
-  dialogTemplate.AddControl(CDialogTemplate::button, "a", BS_AUTORADIOBUTTON | WS_GROUP, 5, 5, 40, 10, 10);
+  dialogTemplate.AddControl(CDialogTemplate::button, "a", BS_AUTORADIOBUTTON | WS_GROUP, 5, 5, 40,
+                            10, 10);
   dialogTemplate.AddControl(CDialogTemplate::button, "b", BS_AUTORADIOBUTTON, 5, 15, 40, 10, 11);
   dialogTemplate.AddControl(CDialogTemplate::button, "c", BS_AUTORADIOBUTTON, 5, 25, 40, 10, 12);
-  dialogTemplate.AddControl(CDialogTemplate::edit, "", WS_GROUP | ES_AUTOHSCROLL, 60, 5, 40, 12, 20);
+  dialogTemplate.AddControl(CDialogTemplate::edit, "", WS_GROUP | ES_AUTOHSCROLL, 60, 5, 40, 12,
+                            20);
   dialogTemplate.AddControl(CDialogTemplate::edit, "", ES_AUTOHSCROLL, 60, 20, 40, 12, 21);
   dialogTemplate.AddControl(CDialogTemplate::comboBox, "", CBS_DROPDOWN, 110, 5, 60, 60, 30);
   CExchangeDlg dialog;
@@ -256,8 +281,8 @@ protected:
     RECT mine = {layout->rect.left, layout->rect.top, layout->rect.right, layout->rect.top + 20};
     layout->rect.top += 20;
     if (layout->hDWP)
-      layout->hDWP = ::DeferWindowPos(layout->hDWP, m_hWnd, nullptr, mine.left, mine.top, mine.right - mine.left,
-                                      20, SWP_NOZORDER | SWP_NOACTIVATE);
+      layout->hDWP = ::DeferWindowPos(layout->hDWP, m_hWnd, nullptr, mine.left, mine.top,
+                                      mine.right - mine.left, 20, SWP_NOZORDER | SWP_NOACTIVATE);
     return 0;
   }
   LRESULT OnIdleUpdate(WPARAM, LPARAM) {
@@ -284,9 +309,11 @@ TEST(CFrameWnd, BarsTakeTheirRoomAndUpdateAtIdleAndToggle) {
   frame->GetWindowText(title);
   EXPECT_EQ("\xB2\xE2\xCA\xD4\xBF\xF2\xBC\xDC", title);  // string 300, GBK
   CFakeBar bar;
-  ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_TOOLBAR));
+  ASSERT_TRUE(bar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame,
+                         AFX_IDW_TOOLBAR));
   CWnd pane;
-  ASSERT_TRUE(pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame, AFX_IDW_PANE_FIRST));
+  ASSERT_TRUE(pane.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), frame,
+                          AFX_IDW_PANE_FIRST));
   frame->ShowWindow(SW_SHOW);
   frame->RecalcLayout();
   CRect client, paneRect;
@@ -316,7 +343,8 @@ TEST(CFrameWnd, BarsTakeTheirRoomAndUpdateAtIdleAndToggle) {
 
 TEST(CMiniFrameWnd, ToolWindowWithoutMiniFrameBits) {
   CMiniFrameWnd* window = new CMiniFrameWnd;
-  ASSERT_TRUE(window->CreateEx(0, nullptr, "Property", 0x80C81180, CRect(0, 600, 200, 625), nullptr));
+  ASSERT_TRUE(
+      window->CreateEx(0, nullptr, "Property", 0x80C81180, CRect(0, 600, 200, 625), nullptr));
   EXPECT_TRUE(window->GetExStyle() & WS_EX_TOOLWINDOW);
   EXPECT_EQ(0u, window->GetStyle() & MFS_BLOCKSYSMENU);
   EXPECT_TRUE(window->GetStyle() & WS_CAPTION);

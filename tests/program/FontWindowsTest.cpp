@@ -549,6 +549,48 @@ TEST_F(EnglishSystemFontNames, InstalledFontsAreFoundByEitherNameAndMissingOnesR
     if (codes[i] != 0xB0A3) EXPECT_EQ(installed, numbers[i]) << std::hex << codes[i];
 }
 
+// An own font shows its Chinese name in the Chinese interface and its English name in the English
+// one: a document saved in either names it as shown there, and opens in the other without a
+// question, its characters in that font.
+TEST_F(EnglishSystemFontNames, AnOwnFontIsFoundByTheNameOfEitherInterface) {
+  CftHeader header;
+  lstrcpynA(header.magic, "TCFT", sizeof header.magic);
+  header.version = 6.0f;
+  header.names[0] = "方正姚体";
+  header.names[1] = header.names[2] = "FZ Yao";
+  header.sqh = header.eqh = 0xB0;
+  header.swh = 0xA1;
+  header.ewh = 0xA2;
+  CGlyphCodec codec;
+  WriteOwnFont(m_folder.File("mount\\A.CFT"), "Alpha");
+  ASSERT_TRUE(
+      CCftFileWriter::Write(m_folder.File("mount\\YAO.CFT").c_str(), header, GlyphForCode, codec));
+  struct Case {
+    const char* savedIn;
+    const char* openedIn;
+  } cases[] = {{"2052", "1033"}, {"1033", "2052"}};
+  for (const Case& c : cases) {
+    WritePrivateProfileStringA("SystemParam", "Language", c.savedIn, m_ini.c_str());
+    MountFonts();
+    const int yao = g_language.FindFont(0, 2, header.names[c.savedIn[0] == '2' ? 0 : 1]);
+    ASSERT_GE(yao, 0) << c.savedIn;
+    EditedText({{0xB0A1, static_cast<WORD>(yao)}, {0xB0A2, static_cast<WORD>(yao)}});
+    const std::string path = m_folder.File(std::string("yao") + c.savedIn + ".T42");
+    SaveThroughMenu(path);
+
+    WritePrivateProfileStringA("SystemParam", "Language", c.openedIn, m_ini.c_str());
+    MountFonts();
+    ModalDialogDriver dialogs;
+    ASSERT_NO_FATAL_FAILURE(OpenThroughMenu(path));
+    EXPECT_EQ(0, dialogs.Shown()) << "saved in " << c.savedIn;
+    auto* opened = dynamic_cast<CTextBlock*>(m_document->GetBlockAt(0));
+    ASSERT_NE(nullptr, opened);
+    EXPECT_EQ((std::vector<int>{yao, yao}), FontNumbers(opened)) << "saved in " << c.savedIn;
+    theApp.CloseAllDocuments(FALSE);
+    OpenView(m_template->OpenDocumentFile(nullptr));
+  }
+}
+
 // An own font with a Chinese name reads as itself wherever fonts are chosen (the property bar, the
 // change-font dialog, the font builder), and a font built from it keeps that name in its header.
 TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFontKeepsIt) {
@@ -687,6 +729,72 @@ TEST_F(FontWindows, ALatinFontBuiltWithTheDefaultsIsTypedInSavedAndOpenedAgain) 
   EXPECT_EQ(std::vector<int>(4, own), FontNumbers(text));
   std::unique_ptr<CContour> glyph(g_language.GetGlyph(ownLatin, own, 'S'));
   EXPECT_TRUE(glyph) << "the character is drawn from the built font";
+}
+
+// The builder with its defaults, the folder the language's font mount: an empty file name is asked
+// for and builds nothing; a name typed without ".CFT" takes it, so the font is mounted (one with
+// it, in any case, is kept as typed), and the property bar's font list, already on the mount, shows
+// it at once.
+TEST_F(FontWindows, TheBuilderAsksForAFileNameAddsItsExtensionAndThePropertyBarListsTheFont) {
+  truetype::FontSpec spec;
+  spec.forGdi = true;
+  spec.family = "TalvexNameTest";
+  spec.codePages = 1u << 18;                                   // GB2312
+  spec.segments = {{0x554A, 0x554A, 1}, {0x963F, 0x963F, 2}};  // 啊 B0A1, 阿 B0A2
+  const std::string fontPath = m_folder.File("name.ttf");
+  truetype::Bytes font = truetype::BuildFont(spec);
+  std::ofstream(fontPath, std::ios::binary)
+      .write(reinterpret_cast<const char*>(font.data()), static_cast<std::streamsize>(font.size()));
+  ASSERT_GT(::AddFontResourceExA(fontPath.c_str(), FR_PRIVATE, nullptr), 0);
+  MountFonts();
+  const int face = g_winFontTable.FindEntry(0, 0, "TalvexNameTest");
+  ASSERT_GE(face, 0);
+  Command(ID_TOOL_TEXT);
+  HWND page = ::GetParent(Descendant(m_main->GetPropertyBar().m_hWnd, IDC_FONT_LIBRARY));
+  ASSERT_NE(nullptr, page);
+  Choose(page, IDC_FONT_LIBRARY,
+         CFontLibraryList::FindCode(::GetDlgItem(page, IDC_FONT_CODES), kOwnFonts), false);
+  ASSERT_TRUE(Items(::GetDlgItem(page, IDC_FONT_NAMES)).empty());
+
+  const std::string mount = m_folder.File("mount\\");
+  CString asked;
+  asked.LoadString(IDS_FONT_FILE_NAME_MISSING);
+  const struct {
+    const char* typed;
+    std::string told;                 // the one message
+    std::vector<std::string> listed;  // the property bar's fonts afterwards
+  } rounds[] = {
+      // The text dialogs pad their messages with five blanks on each side.
+      {"", "     " + std::string(asked) + "     ", {}},
+      {" NAMED ", Notice(IDS_FONT_FILE_BUILT, mount + "NAMED.CFT", 2), {"TalvexNameTest"}},
+      {"second.cft",
+       Notice(IDS_FONT_FILE_BUILT, mount + "second.cft", 2),
+       {"TalvexNameTest", "TalvexNameTest"}},
+  };
+  for (const auto& round : rounds) {
+    SCOPED_TRACE(round.typed);
+    MessageBoxCapture boxes;
+    ModalDialogDriver dialogs;
+    dialogs.Then([&](CDialog* dialog) {
+      HWND window = dialog->m_hWnd;
+      Choose(window, IDC_FONT_LIBRARY,
+             RowContaining(::GetDlgItem(window, IDC_FONT_LIBRARY), "Win", false), false);
+      Choose(window, IDC_BUILD_FONTS, face, true);
+      EXPECT_EQ(mount, Text(::GetDlgItem(window, IDC_BUILD_PATH)));
+      EXPECT_EQ("", Text(::GetDlgItem(window, IDC_BUILD_FILE_NAME)));
+      ::SetDlgItemTextA(window, IDC_BUILD_FILE_NAME, round.typed);
+      ::SetDlgItemInt(window, IDC_BUILD_EQH, 0xB0, FALSE);
+      ::SetDlgItemInt(window, IDC_BUILD_EWH, 0xA2, FALSE);
+      ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(ID_FONT_BUILD_WIN);
+    EXPECT_EQ(1, dialogs.Shown());
+    ASSERT_EQ(1u, boxes.Count());
+    EXPECT_EQ(round.told, boxes.Last().text);
+    EXPECT_EQ(round.listed, Items(::GetDlgItem(page, IDC_FONT_NAMES)));
+  }
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((mount + "NAMED").c_str()));
 }
 
 TEST_F(FontWindows, AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMountedFromIt) {

@@ -972,6 +972,51 @@ TEST_F(EnglishSystemLibraryTitles, ListsShowChineseTitlesAndARenameTakesTheInter
   EXPECT_EQ(0u, m_boxes.Count());
 }
 
+// A library file named in Chinese on a Chinese system: an English system cannot open it by its
+// name, so the manager names it instead of leaving it out unsaid; a Chinese system mounts it. A
+// new library the user names in Chinese gets a numbered file name every system opens, and the
+// name typed as its title.
+TEST_F(EnglishSystemLibraryTitles,
+       AChineseFileNameIsToldAndANewChineseNamedLibraryOpensEverywhere) {
+  ASSERT_NO_FATAL_FAILURE(
+      TestLibraryFolder::WriteLibrary(m_libraries.File("SIGNS.LIB"), 6.0f, "招牌", "箭头"));
+  const std::wstring folder(m_libraries.Path().begin(), m_libraries.Path().end());
+  ASSERT_TRUE(MoveFileW((folder + L"\\SIGNS.LIB").c_str(), (folder + L"\\招牌图库.LIB").c_str()));
+  // A file of the first numbered name, not a library, is kept.
+  std::ofstream(m_libraries.File("LIB0001.LIB"), std::ios::binary) << "not a library";
+  m_libraries.UseLanguage("2052");
+  const bool chineseSystem = GetACP() == CGbkText::kCodePage;
+  const int titled = [] {
+    CString title;
+    for (int n = 0; n < g_mountLibList.GetCount(); ++n)
+      if (g_mountLibList.GetTitle(n, title) && title == CString("招牌")) return n;
+    return -1;
+  }();
+  EXPECT_EQ(chineseSystem, titled >= 0);
+  std::string typedTitle;
+  RunDialog(ID_LIBRARY_MANAGE, [&](CDialog* dialog) {
+    auto* manager = static_cast<CLibManageDlg*>(dialog);
+    HWND h = dialog->m_hWnd;
+    // Typed on either system, the name comes in its wide form.
+    SetWindowTextW(GetDlgItem(h, IDC_MANAGE_FILE), L"新招牌");
+    Click(h, IDC_MANAGE_NEW);
+    typedTitle = TreeLabel(h, manager->FindTreeItem(MountedNumber("LIB0002.LIB"), -1));
+    dialog->PostMessage(WM_COMMAND, IDCANCEL);
+  });
+  EXPECT_EQ("新招牌", typedTitle);
+  CPicLibrary made;
+  EXPECT_EQ("not a library", FileText(m_libraries.File("LIB0001.LIB")));
+  ASSERT_TRUE(made.OpenFile(m_libraries.File("LIB0002.LIB").c_str()));
+  EXPECT_STREQ("新招牌", made.GetHeader().titles[0]);
+  EXPECT_STREQ("新招牌", made.GetHeader().titles[1]);
+  if (chineseSystem) {
+    EXPECT_EQ(0u, m_boxes.Count());
+    return;
+  }
+  ASSERT_EQ(1u, m_boxes.Count());
+  EXPECT_EQ(Message(IDS_LIBRARY_UNOPENABLE, "\n招牌图库.LIB"), m_boxes.Last().text);
+}
+
 // The shipped symbols come back in millimetres. Copied with the manager into a version 6.1 library
 // of graphic size 1024 they come back at their own size and place, every point within a
 // hundredth of the symbol's size: no point is cut to a whole millimetre, no round corner faceted.

@@ -29,8 +29,11 @@
 #include "model/blocks/RectBlock.h"
 #include "model/document/AuxObjectList.h"
 #include "model/document/TALVEX42Doc.h"
+#include "model/settings/AppProfile.h"
+#include "model/settings/SettingNames.h"
 #include "model/undo/UndoManager.h"
 #include "resources/Resource.h"
+#include "support/ClientPicture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 #include "support/ModalDialogDriver.h"
@@ -577,7 +580,8 @@ std::vector<CharFormat> Formats(CTextBlock* text) {
 
 // Font and size from the change-font dialog and from the property bar's text page reach the two
 // texts the selection tool selected, or only the characters the text tool selected; undo takes
-// each change back.
+// each change back. Taken by whole texts, the size becomes the default for new text (and the
+// profile's); taken by characters under edit, the defaults stay as they were.
 TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharacters) {
   ASSERT_GE(InstalledFaces(0).size(), 2u);
   HWND page = TextPage(m_main->GetPropertyBar());
@@ -619,8 +623,20 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
        2},
   };
   const std::vector<CharFormat> before(3, CharFormat{30, 0});
+  auto setDefaultSize = [](float size) {
+    CTextDefaults::Global().fontSizeX = CTextDefaults::Global().fontSizeY = size;
+    g_appProfile.WriteFloat(settings::kSystemParam, "FontSizeX", size);
+    g_appProfile.WriteFloat(settings::kSystemParam, "FontSizeY", size);
+  };
+  auto expectDefaultSize = [](float size) {
+    EXPECT_EQ(size, CTextDefaults::Global().fontSizeX);
+    EXPECT_EQ(size, CTextDefaults::Global().fontSizeY);
+    EXPECT_EQ(size, g_appProfile.GetFloat(settings::kSystemParam, "FontSizeX", 0));
+    EXPECT_EQ(size, g_appProfile.GetFloat(settings::kSystemParam, "FontSizeY", 0));
+  };
   for (const Path& path : paths) {
     SCOPED_TRACE(path.name);
+    setDefaultSize(40);
     ASSERT_TRUE(NewDocument());
     CTextBlock* first = AddText(50, 50, 3, 0);
     CTextBlock* second = AddText(50, 150, 3, 0);
@@ -631,6 +647,8 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     ASSERT_EQ(1, second->m_selected);
     const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
     path.applySize25AndFont1();
+    expectDefaultSize(25);
+    setDefaultSize(40);
     const std::vector<CharFormat> changed(3, CharFormat{25, 1});
     EXPECT_TRUE(changed == Formats(first));
     EXPECT_TRUE(changed == Formats(second));
@@ -649,9 +667,75 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     ASSERT_EQ(2, second->GetSelectedCount());
     path.applySize25AndFont1();
     EXPECT_TRUE((std::vector<CharFormat>{{25, 1}, {25, 1}, {30, 0}}) == Formats(second));
+    expectDefaultSize(40);
     EXPECT_TRUE(before == Formats(first));
     for (int i = 0; i < path.undoSteps; ++i) Command(kUndoCommand);
     EXPECT_TRUE(before == Formats(second));
+  }
+}
+
+// A whole text given a larger size keeps its lines: its frame, fitted to the text, grows with it;
+// undo takes both back.
+TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
+  CTextBlock* text = AddText(50, 50, 4, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ASSERT_EQ(1, text->m_selected);
+  ModalDialogDriver driver;
+  driver.Then([&](CDialog* d) {
+    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
+    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, 0);
+    d->SetDlgItemText(IDC_FONT_SIZE_X, "45");
+    d->SetDlgItemText(IDC_FONT_SIZE_Y, "45");
+    d->PostMessage(WM_COMMAND, IDOK);
+  });
+  Command(ID_TEXT_FONT_SIZE);
+  ASSERT_EQ(1, driver.Shown());
+  CBoxArray* boxes = text->GetBoxArray();
+  std::vector<float> bottoms;
+  for (INT_PTR i = 0; i < boxes->GetSize(); ++i)
+    if (const CCharBox* box = boxes->GetCharBox(i)) bottoms.push_back(box->m_rect.bottom);
+  ASSERT_EQ(4u, bottoms.size());
+  EXPECT_EQ(std::vector<float>(4, bottoms[0]), bottoms);
+  EXPECT_NEAR(4 * 45, text->m_box.right - text->m_box.left, 1);
+  Command(kUndoCommand);
+  EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
+}
+
+// The change-font, polygon settings and Latin parameters dialogs draw their sample in the preview
+// frame, and it is still there once the dialog and the frame have painted themselves.
+TEST_F(UserPathWithFonts, TheShapeAndTextDialogsDrawTheirPreviews) {
+  const struct {
+    const char* name;
+    UINT command;
+  } dialogs[] = {{"change font", ID_TEXT_FONT_SIZE},
+                 {"polygon settings", ID_TOOL_POLYGON_SETTINGS},
+                 {"Latin parameters", ID_TEXT_LATIN_PARAMS}};
+  // New text in the first installed GB font, which the change-font dialog selects.
+  CTextDefaults::Global().fontCode = CLanguage::MakeKey(134, 0);
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    size_t ink = 0;
+    ModalDialogDriver driver;
+    driver.Then([&](CDialog* dialog) {
+      HWND frame = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_PREVIEW);
+      ASSERT_NE(nullptr, frame);
+      ::RedrawWindow(dialog->m_hWnd, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+      PumpMessages();
+      RECT inside;
+      ::GetClientRect(frame, &inside);
+      ::InflateRect(&inside, -3, -3);
+      const std::vector<DWORD> pixels = ClientPixels(frame, inside);
+      // Dark pixels: neither the frame's white nor the dialog's face.
+      ink = static_cast<size_t>(std::count_if(pixels.begin(), pixels.end(), [](DWORD pixel) {
+        return (pixel & 0xFF) + ((pixel >> 8) & 0xFF) + ((pixel >> 16) & 0xFF) < 3 * 128;
+      }));
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(d.command);
+    ASSERT_EQ(1, driver.Shown());
+    EXPECT_GT(ink, 50u) << "pixels drawn inside the preview frame";
   }
 }
 

@@ -337,6 +337,33 @@ void CDirectionEffect::Layout(INT_PTR from) {
     m_frame.left = farEdge;
 }
 
+std::vector<float> CDirectionEffect::LineAdvances() const {
+  std::vector<float> lines;
+  bool open = false;
+  for (INT_PTR i = 0; m_boxes && i < m_boxes->GetSize(); ++i) {
+    CCharBox* box = m_boxes->GetCharBox(i);
+    if (!box) continue;
+    if (!open) lines.push_back(0);
+    open = !EndsLine(box);
+    lines.back() += Advance(box);
+  }
+  return lines;
+}
+
+void CDirectionEffect::StretchForLines(const std::vector<float>& before,
+                                       const std::vector<float>& after) {
+  float growth = 1;
+  for (size_t i = 0; i < before.size() && i < after.size(); ++i)
+    if (before[i] > 0 && std::isfinite(after[i])) growth = std::max(growth, after[i] / before[i]);
+  if (growth <= 1) return;
+  if (m_kind == 0)
+    m_frame.right = m_frame.left + (m_frame.right - m_frame.left) * growth;
+  else if (m_kind == 1)
+    m_frame.left = m_frame.right - (m_frame.right - m_frame.left) * growth;
+  else
+    m_frame.bottom = m_frame.top + (m_frame.bottom - m_frame.top) * growth;
+}
+
 INT_PTR CDirectionEffect::LineStartOf(INT_PTR index) const {
   INT_PTR first = index;
   for (INT_PTR i = index - 1; i >= 0; --i) {

@@ -60,6 +60,13 @@ public:
   bool HitTestHandle(CBlockView* view, float x, float y, int* handle) override;
   int MoveHandle(CBlockView* view, int handle, float x, float y) override;
 
+  // The sum of the advances of each line's characters as last laid out, first line first.
+  std::vector<float> LineAdvances() const;
+  // Lengthens the frame along its lines by the most any line grew from before to after (the two
+  // LineAdvances taken around a change of the characters), so that the next layout breaks the
+  // lines where they broke before; a frame never shrinks here.
+  void StretchForLines(const std::vector<float>& before, const std::vector<float>& after);
+
 private:
   class LineWalk;
   friend class LineWalk;
