@@ -1,6 +1,7 @@
 // The main frame made from the built-in resources: its bars, the status protocol of views and
 // tools, showing and hiding bars, the shared cursors and pens, and the transform library's
-// effects in the menu.
+// effects in the menu. Under Xvfb the frame as the program makes it: the tab bar of a frame
+// without documents as it grows, and the zoom steps of the view menu.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -159,7 +160,7 @@ TEST_F(MainFrameWindow, TheTabBarOfAnEmptyFrameThatGrowsShowsItsButtonsOnce) {
     const std::vector<DWORD> left = ClientPixels(bar.m_hWnd, old);
     ASSERT_EQ(reference.size(), left.size());
     int marks = 0;
-    for (size_t i = 0; i < left.size(); ++i) marks += left[i] != reference[i % old.Width()];
+    for (size_t i = 0; i < left.size(); ++i) marks += left[i] != reference[i];
     EXPECT_EQ(0, marks) << old.left;
   }
 }
