@@ -838,7 +838,7 @@ TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
   };
   // A real click: the button goes down, the system reports the pointer where it is, and it comes
   // up again.
-  auto Click = [&](float x, float y, UINT flags = 0) {
+  auto ClickInPlace = [&](float x, float y, UINT flags = 0) {
     POINT p = PixelOf(x, y);
     Mouse(WM_LBUTTONDOWN, MK_LBUTTON | flags, p);
     Mouse(WM_MOUSEMOVE, MK_LBUTTON | flags, p);
@@ -846,12 +846,12 @@ TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
     PumpMessages();
   };
   const Case cases[] = {
-      {"taking the curve", [&] { Click(100, 130); }},
-      {"a node", [&] { Click(100, 100); }},
-      {"a side", [&] { Click(130, 160); }},
-      {"a node with Shift", [&] { Click(160, 160, MK_SHIFT); }},
-      {"the empty page", [&] { Click(300, 300); }},
-      {"the other curve", [&] { Click(250, 210); }},
+      {"taking the curve", [&] { ClickInPlace(100, 130); }},
+      {"a node", [&] { ClickInPlace(100, 100); }},
+      {"a side", [&] { ClickInPlace(130, 160); }},
+      {"a node with Shift", [&] { ClickInPlace(160, 160, MK_SHIFT); }},
+      {"the empty page", [&] { ClickInPlace(300, 300); }},
+      {"the other curve", [&] { ClickInPlace(250, 210); }},
       {"the right button",
        [&] {
          POINT p = PixelOf(100, 130);
@@ -859,11 +859,11 @@ TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
          Mouse(WM_RBUTTONUP, 0, p);
          PumpMessages();
        }},
-      {"the curve with handles", [&] { Click(350, 70); }},
-      {"its end node", [&] { Click(400, 100); }},
-      {"the end node's handle", [&] { Click(380, 60); }},
-      {"the first node", [&] { Click(300, 100); }},
-      {"the first node's handle", [&] { Click(320, 60); }},
+      {"the curve with handles", [&] { ClickInPlace(350, 70); }},
+      {"its end node", [&] { ClickInPlace(400, 100); }},
+      {"the end node's handle", [&] { ClickInPlace(380, 60); }},
+      {"the first node", [&] { ClickInPlace(300, 100); }},
+      {"the first node's handle", [&] { ClickInPlace(320, 60); }},
   };
   AddSquare(100, 100, 60);
   AddSquare(250, 200, 20);
