@@ -885,15 +885,22 @@ void CTALVEX42View::ShowAll() {
 
 void CTALVEX42View::ZoomAtCursor(double factor) {
   if (!m_rulers) return;
-  POINT cursor;
-  ::GetCursorPos(&cursor);
-  ::ScreenToClient(m_hWnd, &cursor);
-  float x, y;
-  DeviceToPage(cursor.x, cursor.y, &x, &y);
   RECT client;
   GetClientRect(&client);
+  const int thickness = m_rulers->GetThickness();
+  // Around the pointer when it rests over the drawing. Chosen from the menu with the mouse (the
+  // pointer has left the view, maybe for a menu that lay over it) the middle of the drawing area
+  // stays where it is.
+  POINT cursor;
+  ::GetCursorPos(&cursor);
+  const bool resting = m_pointerKnown && cursor.x == m_pointerSeen.x && cursor.y == m_pointerSeen.y;
+  ::ScreenToClient(m_hWnd, &cursor);
+  const RECT drawing = {thickness, thickness, client.right, client.bottom};
+  if (!resting || !::PtInRect(&drawing, cursor))
+    cursor = {(client.right + thickness) / 2, (client.bottom + thickness) / 2};
+  float x, y;
+  DeviceToPage(cursor.x, cursor.y, &x, &y);
   double scale = GetScale();
-  int thickness = m_rulers->GetThickness();
   float halfWidth = static_cast<float>(factor * (client.right - thickness) * scale);
   float halfHeight = static_cast<float>(factor * (client.bottom - thickness) * scale);
   ZoomToRect(CFRect(x - halfWidth, y - halfHeight, x + halfWidth, y + halfHeight));
@@ -1141,6 +1148,9 @@ void CTALVEX42View::OnLButtonDown(UINT flags, CPoint point) {
 
 void CTALVEX42View::OnMouseMove(UINT flags, CPoint point) {
   CTALVEXView::OnMouseMove(flags, point);
+  m_pointerSeen = point;
+  ::ClientToScreen(m_hWnd, &m_pointerSeen);
+  m_pointerKnown = true;
   float position[2];
   DeviceToPage(point.x, point.y, &position[0], &position[1]);
   SendToMainWindow(kStatusPointer, reinterpret_cast<LPARAM>(position));

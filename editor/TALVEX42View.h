@@ -235,6 +235,10 @@ private:
   WORD m_barBits = kInitialBarBits;
   // The lead byte of a double-byte character typed as two WM_CHAR messages, 0 when none waits.
   UINT m_leadByte = 0;
+  // Where the pointer last moved over the view, in screen pixels; a zoom step centres on the
+  // pointer only while it is still there (not moved away to a menu since).
+  POINT m_pointerSeen = {-1, -1};
+  bool m_pointerKnown = false;
   // The areas' commands, and their tracker and drawing tool in the kOutputAreaTracker slot.
   COutputAreaCommands m_outputAreas{this};
   // The creation tools in the kCurrentTool slot, and the view as they see it.

@@ -10,6 +10,17 @@ const CCardLayout::Size kSheets[CCardLayout::kSheetTypes] = {
 };
 const CCardLayout::Size kCards[CCardLayout::kCardTypes] = {{0, 0}, {90, 55}, {55, 90}};
 
+// Half the last place the size fields show.
+const float kSameSize = 0.005f;
+
+int TypeOf(const CCardLayout::Size* sizes, int count, CCardLayout::Size size) {
+  for (int type = 1; type < count; ++type)
+    if (std::fabs(sizes[type].width - size.width) < kSameSize &&
+        std::fabs(sizes[type].height - size.height) < kSameSize)
+      return type;
+  return 0;
+}
+
 }  // namespace
 
 bool CCardLayout::SheetSize(int type, Size* size) {
@@ -23,6 +34,10 @@ bool CCardLayout::CardSize(int type, Size* size) {
   *size = kCards[type];
   return true;
 }
+
+int CCardLayout::SheetTypeOf(Size size) { return TypeOf(kSheets, kSheetTypes, size); }
+
+int CCardLayout::CardTypeOf(Size size) { return TypeOf(kCards, kCardTypes, size); }
 
 CCardLayout::Size CCardLayout::CardFromFields(float width, float height) {
   return {width > 0 && std::isfinite(width) ? width : kDefaultCard.width,

@@ -28,6 +28,10 @@ public:
   // The fixed size of a sheet or card type; false for the typed type 0 and unknown types.
   static bool SheetSize(int type, Size* size);
   static bool CardSize(int type, Size* size);
+  // The fixed type of a size typed as custom (to the hundredth of a millimetre the fields
+  // show), or 0 when none has it: a stored custom size that is a standard one shows by name.
+  static int SheetTypeOf(Size size);
+  static int CardTypeOf(Size size);
   // The card as typed: a side of 0 or less (or no number) is the standard card's side.
   static Size CardFromFields(float width, float height);
   // A gap below 0 is taken as 0: cards never overlap.

@@ -325,6 +325,9 @@ void xCDocumentBar::OnSize(UINT, int cx, int cy) {
   m_tabArea.SetRect(m_leftMargin, m_topMargin, cx - m_rightMargin, cy - m_bottomMargin);
   RecalcButtonRects();
   Default();
+  // The buttons and the strip move with the width: the whole bar is painted again, or the old
+  // buttons stay where the window only grew (its class does not redraw on resizing).
+  if (m_hWnd) ::InvalidateRect(m_hWnd, nullptr, FALSE);
 }
 
 void xCDocumentBar::OnPaint() {

@@ -54,12 +54,14 @@ BOOL CCardCopyDlg::OnInitDialog() {
   ShowInt(kAcross, m_stored.across);
   ShowInt(kDown, m_stored.down);
   SetChecked(kCardFrame, m_stored.cardFrame);
-  const int sheet = m_stored.sheetType >= 0 && m_stored.sheetType < CCardLayout::kSheetTypes
-                        ? m_stored.sheetType
-                        : 0;
-  const int card = m_stored.cardType >= 0 && m_stored.cardType < CCardLayout::kCardTypes
-                       ? m_stored.cardType
-                       : 0;
+  int sheet = m_stored.sheetType >= 0 && m_stored.sheetType < CCardLayout::kSheetTypes
+                  ? m_stored.sheetType
+                  : 0;
+  int card = m_stored.cardType >= 0 && m_stored.cardType < CCardLayout::kCardTypes
+                 ? m_stored.cardType
+                 : 0;
+  if (sheet == 0) sheet = CCardLayout::SheetTypeOf({m_stored.sheetWidth, m_stored.sheetHeight});
+  if (card == 0) card = CCardLayout::CardTypeOf({m_stored.cardWidth, m_stored.cardHeight});
   SendDlgItemMessage(kSheetType, CB_SETCURSEL, static_cast<WPARAM>(sheet), 0);
   SendDlgItemMessage(kCardType, CB_SETCURSEL, static_cast<WPARAM>(card), 0);
   ApplyType(kSheetType, kSheetWidth, kSheetHeight, true);

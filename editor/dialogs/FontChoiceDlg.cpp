@@ -155,9 +155,11 @@ void CFontChoiceDlg::OnSizeLeft() {
 
 void CFontChoiceDlg::Apply(int flags) {
   int font = static_cast<int>(::SendDlgItemMessageA(m_hWnd, IDC_FONT_NAMES, CB_GETCURSEL, 0, 0));
-  if (font < 0) {
+  // Without a chosen font only the font is refused: a typed size needs none, and the keys go
+  // back to the drawing either way.
+  if (font < 0 && (flags & kApplyFont)) {
     ::MessageBeep(MB_OK);
-    return;
+    flags &= ~kApplyFont;
   }
   int library = ChosenLibrary();
   WORD code = CFontLibraryList::CodeAt(::GetDlgItem(m_hWnd, IDC_FONT_CODES), library);
@@ -207,6 +209,9 @@ void CFontChoiceDlg::Apply(int flags) {
       g_settings.WriteInt(section, "DefaultID", defaults.defaultFontNumber[row]);
     }
   }
+  // What the selection (or the defaults) now holds, not what was typed: a size refused or
+  // rounded away shows as it stays.
+  Refresh(view);
   ReturnFocus();
 }
 

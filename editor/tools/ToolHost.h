@@ -37,7 +37,8 @@ public:
   // Shows the feedback block as it is now (it changed).
   virtual void RefreshFeedbackBlock() = 0;
 
-  // Adds the new block to the document with its insert record, in the undo step of the action.
+  // Adds the new block to the document with its insert record, in the undo step of the action;
+  // the status bar then shows the block's size, not the last rubber band's.
   virtual void AddBlock(CBlock* block) = 0;
   // Runs a typed-input dialog modally at the tool's start point.
   virtual void RunShapeDialog(UINT dialog) = 0;

@@ -114,6 +114,10 @@ void CViewToolHost::AddBlock(CBlock* block) {
   if (m_view->GetUndoDepth() != 0)
     m_view->GetUndoManager()->AppendRecord(new CUndoInsertRecord(block));
   document->AddBlock(block);
+  CFRect box = block->m_box;
+  box.Normalize();
+  const float size[2] = {box.Width(), box.Height()};
+  Report(CSelectTracker::kObjectSizeCommand, size);
 }
 
 void CViewToolHost::RunShapeDialog(UINT dialog) {

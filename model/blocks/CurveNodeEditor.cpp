@@ -219,6 +219,7 @@ BOOL CCurveNodeEditor::OnLButtonDblClk(UINT, float x, float y) {
 
 BOOL CCurveNodeEditor::NodePress(UINT keyFlags, float x, float y) {
   m_state.Press(x, y);
+  m_state.pressedControl = -1;
   BOOL taken = ChoosePressTarget(keyFlags, x, y);
   // What a drag's undo puts back: the points once the press has chosen what to drag.
   m_state.pointsAtPress = m_curve.GetPathRecords();
@@ -261,8 +262,8 @@ BOOL CCurveNodeEditor::ChoosePressTarget(UINT keyFlags, float x, float y) {
         m_curve.RedrawSelection(m_view, TRUE);
         m_curve.SelectNode(m_view, owner);
       }
-      if (Recording(m_view))
-        Record(m_view, new CUndoPointRecord(&m_curve, index, path.Records()[index]));
+      // Its undo record comes with the release, and only when the point moved.
+      m_state.pressedControl = index;
       m_state.dragState = after ? CNodeEditState::kMoveControlAfter
                                 : CNodeEditState::kMoveControlBefore;
       return TRUE;
@@ -326,11 +327,26 @@ BOOL CCurveNodeEditor::NodeRelease(UINT keyFlags, float x, float y) {
       return TRUE;
     case CNodeEditState::kMoveControlAfter:
     case CNodeEditState::kMoveControlBefore:
+      RecordControlMove();
       Repaint();
       return TRUE;
     default:
       return FALSE;
   }
+}
+
+void CCurveNodeEditor::RecordControlMove() {
+  const int index = m_state.pressedControl;
+  m_state.pressedControl = -1;
+  const std::vector<POINTREC>& before = m_state.pointsAtPress;
+  const std::vector<POINTREC> now = m_curve.GetPathRecords();
+  if (!Recording(m_view) || index < 0 || static_cast<size_t>(index) >= before.size() ||
+      static_cast<size_t>(index) >= now.size())
+    return;
+  const POINTREC& was = before[static_cast<size_t>(index)];
+  const POINTREC& is = now[static_cast<size_t>(index)];
+  if (was.x == is.x && was.y == is.y) return;
+  Record(m_view, new CUndoPointRecord(&m_curve, index, was));
 }
 
 void CCurveNodeEditor::RecordDrag(WORD dragState, UINT keyFlags) {

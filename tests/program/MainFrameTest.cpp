@@ -1,13 +1,19 @@
 // The main frame made from the built-in resources: its bars, the status protocol of views and
 // tools, showing and hiding bars, the shared cursors and pens, and the transform library's
-// effects in the menu.
+// effects in the menu. Under Xvfb the frame as the program makes it: the tab bar of a frame
+// without documents as it grows, and the zoom steps of the view menu.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "EditorWindowTest.h"
 #include "editor/MDIMainFrame.h"
 #include "editor/ProgramObjects.h"
+#include "editor/bars/xDocumentBar.h"
+#include "editor/views/RulerManager.h"
 #include "resources/Resource.h"
+#include "support/ClientPicture.h"
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 
@@ -125,6 +131,77 @@ TEST_F(MainFrameTest, HoldsEveryToolCursorAndTheSharedPens) {
   EXPECT_EQ(RGB(0, 0, 255), pen.lopnColor);
   GetObjectA(m_frame->GetPen(CMDIMainFrame::kGreyPen)->m_hObject, sizeof pen, &pen);
   EXPECT_EQ(RGB(128, 128, 128), pen.lopnColor);
+}
+
+// The frame as the program makes it, with or without a drawing, driven through its menu.
+class MainFrameWindow : public EditorWindowTest {
+protected:
+  void TearDown() override { CloseEditorWindow(); }
+};
+
+TEST_F(MainFrameWindow, TheTabBarOfAnEmptyFrameThatGrowsShowsItsButtonsOnce) {
+  // No document, as after a refused open from the command line; then the frame is maximised.
+  ASSERT_NO_FATAL_FAILURE(OpenMainFrame(new CMDIMainFrame, 700, 500));
+  PumpMessages();
+  xCDocumentBar& bar = m_main->GetDocumentBar();
+  CRect before[3];
+  const int buttons[3] = {xCDocumentBar::kCloseButton, xCDocumentBar::kScrollLeftButton,
+                          xCDocumentBar::kScrollRightButton};
+  for (int i = 0; i < 3; ++i) bar.GetItemRect(buttons[i], &before[i]);
+  m_main->MoveWindow(0, 0, 950, 500);
+  PumpMessages();
+  CRect now;
+  bar.GetItemRect(xCDocumentBar::kCloseButton, &now);
+  ASSERT_GT(now.left, before[0].right);
+  // Where the buttons were, the bar is now as plain as its empty middle.
+  for (const CRect& old : before) {
+    const RECT plain = {old.left - 60, old.top, old.left - 60 + old.Width(), old.bottom};
+    const std::vector<DWORD> reference = ClientPixels(bar.m_hWnd, plain);
+    const std::vector<DWORD> left = ClientPixels(bar.m_hWnd, old);
+    ASSERT_EQ(reference.size(), left.size());
+    int marks = 0;
+    for (size_t i = 0; i < left.size(); ++i) marks += left[i] != reference[i];
+    EXPECT_EQ(0, marks) << old.left;
+  }
+}
+
+TEST_F(MainFrameWindow, ZoomStepsFromTheMenuKeepTheMiddleOfTheDrawing) {
+  ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  RECT client;
+  m_view->GetClientRect(&client);
+  const int t = CTALVEX42View::kRulerThickness;
+  const POINT middle = {(client.right + t) / 2, (client.bottom + t) / 2};
+  // Over the drawing left of the page, where the dropped menu lies; and off the view.
+  POINT overView = {t + 30, t + 40};
+  m_view->ClientToScreen(&overView);
+  RECT frame;
+  m_main->GetWindowRect(&frame);
+  const POINT offView = {frame.left + 2, frame.top + 2};
+  struct Case {
+    UINT command;
+    POINT pointer;
+    double ratio;
+  } cases[] = {{ID_VIEW_ZOOM_IN_2X, overView, 0.5},
+               {ID_VIEW_ZOOM_IN_2X, offView, 0.5},
+               {ID_VIEW_ZOOM_OUT_2X, overView, 2.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    // The pointer last moved over the drawing away from the middle, then went to the menu.
+    m_view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(middle.x + 50, middle.y + 20));
+    Menu(ID_VIEW_WHOLE_PAGE);
+    ASSERT_TRUE(::SetCursorPos(c.pointer.x, c.pointer.y));
+    float x, y;
+    m_view->DeviceToPage(middle.x, middle.y, &x, &y);
+    const CFRect before = m_view->GetRulerManager()->GetVisiblePageRect();
+    Menu(c.command);
+    const CFRect after = m_view->GetRulerManager()->GetVisiblePageRect();
+    const double tolerance = 3 * m_view->GetScale();
+    EXPECT_NEAR((before.right - before.left) * c.ratio, after.right - after.left, tolerance);
+    float nowX, nowY;
+    m_view->DeviceToPage(middle.x, middle.y, &nowX, &nowY);
+    EXPECT_NEAR(x, nowX, tolerance);
+    EXPECT_NEAR(y, nowY, tolerance);
+  }
 }
 
 TEST(ArtTransformMenu, IsTheFifthItemOfTheSixthDocumentMenu) {

@@ -204,7 +204,7 @@ TEST_F(PrintWindow, CardsFillTheSheetThroughTheMenuInOneStepAndLeaveTheClipboard
     EXPECT_EQ("80.00   ", DialogText(d, 1284));
     EXPECT_EQ("90.00", DialogText(d, 1275));  // the standard card, not swapped
     EXPECT_EQ("55.00", DialogText(d, 1276));
-    EXPECT_TRUE(Enabled(d, 1275));
+    EXPECT_FALSE(Enabled(d, 1275));  // and shown by its name
     char item[32] = {};
     d->SendDlgItemMessage(1233, CB_GETLBTEXT, 8, reinterpret_cast<LPARAM>(item));
     EXPECT_STREQ("大32开(横向)", item);
@@ -269,6 +269,47 @@ TEST_F(PrintWindow, CardsFillTheSheetThroughTheMenuInOneStepAndLeaveTheClipboard
   EXPECT_EQ(1, Steps());
 }
 
+TEST_F(PrintWindow, StoredCustomSizesThatAreStandardOnesShowByName) {
+  struct Case {
+    const char* sheetType;
+    const char* sheet[2];
+    const char* card[2];
+    int sheetShown, cardShown;
+  } cases[] = {
+      {nullptr, {nullptr, nullptr}, {nullptr, nullptr}, 1, 1},  // the defaults: 190 x 260, 90 x 55
+      {"0", {"190", "260"}, {"90", "55"}, 1, 1},
+      {"0", {"260", "190"}, {"55", "90"}, 2, 2},
+      {"0", {"140", "203"}, {"90", "50"}, 7, 0},
+      {"0", {"190", "259.99"}, {"55", "55"}, 0, 0},
+      {"3", {"190", "260"}, {"90", "55"}, 3, 1},  // a chosen type stays
+  };
+  for (const Case& c : cases) {
+    WritePrivateProfileStringA("CARDDUP", nullptr, nullptr, g_settings.GetPath());
+    const char* keys[] = {"PageSizeX", "PageSizeY", "CardSizeX", "CardSizeY"};
+    const char* values[] = {c.sheet[0], c.sheet[1], c.card[0], c.card[1]};
+    for (int i = 0; i < 4; ++i)
+      WritePrivateProfileStringA("CARDDUP", keys[i], values[i], g_settings.GetPath());
+    WritePrivateProfileStringA("CARDDUP", "PageType", c.sheetType, g_settings.GetPath());
+    int shown[2] = {-1, -1};
+    bool typed[2] = {};
+    ModalDialogDriver driver;
+    driver.Then([&](CDialog* d) {
+      shown[0] = static_cast<int>(d->SendDlgItemMessage(1233, CB_GETCURSEL, 0, 0));
+      shown[1] = static_cast<int>(d->SendDlgItemMessage(1274, CB_GETCURSEL, 0, 0));
+      typed[0] = Enabled(d, 1281);
+      typed[1] = Enabled(d, 1275);
+      d->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    Command(ID_CARD_COPY);
+    const std::string name = c.sheet[0] ? std::string(c.sheet[0]) + " " + c.card[0] : "defaults";
+    EXPECT_EQ(c.sheetShown, shown[0]) << name;
+    EXPECT_EQ(c.cardShown, shown[1]) << name;
+    EXPECT_EQ(c.sheetShown == 0, typed[0]) << name;
+    EXPECT_EQ(c.cardShown == 0, typed[1]) << name;
+    EXPECT_EQ(0, driver.Stuck());
+  }
+}
+
 // A block that cannot be copied: it writes no record.
 struct UncopiableBlock : CBlock {
   UncopiableBlock() { m_box = CFRect(1, 1, 10, 10); }
@@ -286,6 +327,7 @@ TEST_F(PrintWindow, RefusedCardsChangeNothingAndExitStillStoresTheSettings) {
     Type(d, 1206, "2");
     d->SendMessage(WM_COMMAND, IDOK);  // left of the card
     EXPECT_TRUE(IsWindow(d->m_hWnd));
+    Choose(d, 1274, 0);  // a custom card
     Type(d, 1275, "0");  // a card of no width is the standard card
     Type(d, 1278, "7.5");
     d->PostMessage(WM_COMMAND, IDCANCEL);

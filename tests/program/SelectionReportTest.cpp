@@ -4,6 +4,7 @@
 // them), and the kind of the selection in the status bar's type pane.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -225,4 +226,47 @@ TEST_F(SelectionReport, DrawingAShapeNamesItAndTheOldSelectionLetsGo) {
   ASSERT_EQ(2, m_document->GetBlockList().GetSize());
   EXPECT_EQ(0, m_document->GetBlockList().GetBlock(0)->m_selected);
   EXPECT_FALSE(handleShown());
+}
+
+// A curve built click by click ends with its own size in the status bar: never the last rubber
+// band (negative when drawn upward), nor the panes' names when no band was dragged at all.
+TEST_F(SelectionReport, ACurveBuiltByClicksShowsItsOwnSize) {
+  struct Step {
+    float x, y;
+    bool dragged;  // pressed at the previous point and dragged here
+  };
+  struct Case {
+    UINT tool;
+    std::vector<Step> steps;
+  } cases[] = {
+      {ID_TOOL_POLYLINE, {{20, 20, false}, {70, 50, false}, {40, 90, false}}},
+      {ID_TOOL_BEZIER, {{20, 100, false}, {60, 60, true}, {100, 30, true}}},
+  };
+  CStatusBar& status = m_frame->GetStatusBar();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tool);
+    m_view->SendMessage(WM_COMMAND, c.tool);
+    PumpMessages();
+    LPARAM last = 0;
+    for (const Step& step : c.steps) {
+      const LPARAM at = PixelAt(step.x, step.y);
+      m_view->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, step.dragged ? last : at);
+      m_view->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, at);
+      m_view->SendMessage(WM_LBUTTONUP, 0, at);
+      last = at;
+    }
+    // The right button ends the curve and goes back to the selection tool.
+    m_view->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, last);
+    m_view->SendMessage(WM_RBUTTONUP, 0, last);
+    PumpMessages();
+    CSegArray& blocks = m_document->GetBlockList();
+    ASSERT_FALSE(blocks.IsEmpty());
+    const CFRect box = blocks.GetBlock(blocks.GetUpperBound())->m_box;
+    char width[32], height[32];
+    snprintf(width, sizeof width, "宽:%.1f", box.right - box.left);
+    snprintf(height, sizeof height, "高:%.1f", box.bottom - box.top);
+    EXPECT_EQ(width, std::string(status.GetPaneText(2)));
+    EXPECT_EQ(height, std::string(status.GetPaneText(3)));
+  }
+  EXPECT_EQ(2, m_document->GetBlockList().GetSize());
 }

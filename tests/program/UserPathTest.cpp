@@ -24,6 +24,7 @@
 #include "framework/FileDialog.h"
 #include "framework/ResourceModule.h"
 #include "model/CurveTestSupport.h"
+#include "model/NodePathText.h"
 #include "model/blocks/GuideLine.h"
 #include "model/blocks/RectBlock.h"
 #include "model/document/AuxObjectList.h"
@@ -736,4 +737,156 @@ TEST_F(UserPathWithFonts, TheShapeAndTextDialogsDrawTheirPreviews) {
     ASSERT_EQ(1, driver.Shown());
     EXPECT_GT(ink, 50u) << "pixels drawn inside the preview frame";
   }
+}
+
+namespace {
+
+// Keys as the keyboard gives them (SendInput): characters as the input method sends them, other
+// keys by their virtual-key code, a modifier held around the keys that follow it.
+struct Keystroke {
+  wchar_t character;
+  WORD key;
+  bool held;
+};
+
+void Press(std::initializer_list<Keystroke> strokes) {
+  std::vector<INPUT> inputs, releases;
+  for (const Keystroke& stroke : strokes) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = stroke.key;
+    input.ki.wScan = stroke.character;
+    input.ki.dwFlags = stroke.character ? KEYEVENTF_UNICODE : 0;
+    inputs.push_back(input);
+    input.ki.dwFlags |= KEYEVENTF_KEYUP;
+    (stroke.held ? releases : inputs).push_back(input);
+  }
+  inputs.insert(inputs.end(), releases.rbegin(), releases.rend());
+  ASSERT_EQ(inputs.size(),
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)));
+}
+
+// The application's loop takes what came in until done says so (at most two seconds).
+template <class Done>
+void PumpUntil(Done done) {
+  for (int wait = 0; wait < 200 && !done(); ++wait) {
+    MSG msg;
+    if (::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && msg.message != WM_QUIT)
+      theApp.PumpMessage();
+    else
+      ::Sleep(10);
+  }
+  PumpMessages();
+}
+
+}  // namespace
+
+// A size typed into the text page and taken with Return gives the keys back to the drawing, where
+// Ctrl+Z takes the change back; the page then shows the selection's size, not what was typed.
+TEST_F(UserPathWithFonts, ASizeTypedWithReturnLeavesTheKeysToTheViewAndShowsTheSelectionsSize) {
+  ASSERT_GE(InstalledFaces(0).size(), 1u);
+  HWND page = TextPage(m_main->GetPropertyBar());
+  ASSERT_NE(nullptr, page);
+  HWND edit = ::GetWindow(::GetDlgItem(page, IDC_FONT_SIZE), GW_CHILD);
+  ASSERT_NE(nullptr, edit);
+  CTextBlock* text = AddText(50, 50, 3, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ASSERT_EQ(1, text->m_selected);
+  const std::vector<CharFormat> before(3, CharFormat{30, 0});
+  auto shown = [&] {
+    char size[32] = {};
+    ::GetDlgItemTextA(page, IDC_FONT_SIZE, size, sizeof size);
+    return std::string(size);
+  };
+  // The last with a font list that names none (the remembered font is not installed): the size
+  // does not need one.
+  struct Case {
+    const wchar_t* typed;
+    float size;
+    const char* shown;
+    bool noFont;
+  } cases[] = {{L"0", 30, "30.00", false},
+               {L"30.4", 30, "30.00", false},
+               {L"25", 25, "25.00", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(shown()) + " then " + std::to_string(c.size));
+    if (c.noFont)
+      ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    ::SetForegroundWindow(m_main->m_hWnd);
+    ::SetFocus(edit);
+    ASSERT_EQ(edit, ::GetFocus());
+    ::SendMessageA(edit, EM_SETSEL, 0, -1);
+    for (const wchar_t* ch = c.typed; *ch; ++ch) ASSERT_NO_FATAL_FAILURE(Press({{*ch, 0, false}}));
+    ASSERT_NO_FATAL_FAILURE(Press({{0, VK_RETURN, false}}));
+    PumpUntil([&] { return ::GetFocus() != edit; });
+    EXPECT_EQ(m_view->m_hWnd, ::GetFocus());
+    EXPECT_TRUE(std::vector<CharFormat>(3, CharFormat{c.size, 0}) == Formats(text));
+    EXPECT_EQ(c.shown, shown());
+  }
+  ASSERT_NO_FATAL_FAILURE(Press({{0, VK_CONTROL, true}, {0, 'Z', false}}));
+  PumpUntil([&] { return before == Formats(text); });
+  EXPECT_TRUE(before == Formats(text));
+}
+
+// Every way a single click of the node tool can land changes nothing of the drawing: no undo
+// step, no modified document.
+TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
+  struct Case {
+    const char* name;
+    std::function<void()> click;
+  };
+  // A real click: the button goes down, the system reports the pointer where it is, and it comes
+  // up again.
+  auto ClickInPlace = [&](float x, float y, UINT flags = 0) {
+    POINT p = PixelOf(x, y);
+    Mouse(WM_LBUTTONDOWN, MK_LBUTTON | flags, p);
+    Mouse(WM_MOUSEMOVE, MK_LBUTTON | flags, p);
+    Mouse(WM_LBUTTONUP, flags, p);
+    PumpMessages();
+  };
+  const Case cases[] = {
+      {"taking the curve", [&] { ClickInPlace(100, 130); }},
+      {"a node", [&] { ClickInPlace(100, 100); }},
+      {"a side", [&] { ClickInPlace(130, 160); }},
+      {"a node with Shift", [&] { ClickInPlace(160, 160, MK_SHIFT); }},
+      {"the empty page", [&] { ClickInPlace(300, 300); }},
+      {"the other curve", [&] { ClickInPlace(250, 210); }},
+      {"the right button",
+       [&] {
+         POINT p = PixelOf(100, 130);
+         Mouse(WM_RBUTTONDOWN, MK_RBUTTON, p);
+         Mouse(WM_RBUTTONUP, 0, p);
+         PumpMessages();
+       }},
+      {"the curve with handles", [&] { ClickInPlace(350, 70); }},
+      {"its end node", [&] { ClickInPlace(400, 100); }},
+      {"the end node's handle", [&] { ClickInPlace(380, 60); }},
+      {"the first node", [&] { ClickInPlace(300, 100); }},
+      {"the first node's handle", [&] { ClickInPlace(320, 60); }},
+  };
+  AddSquare(100, 100, 60);
+  AddSquare(250, 200, 20);
+  CCurveBlock* bezier = CurveFromText("M300,100 C320,60 380,60 400,100");
+  m_document->AddBlock(bezier);
+  const std::string drawn = CurveText(*bezier);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Command(ID_TOOL_NODE);
+    m_document->SetModifiedFlag(FALSE);
+    const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
+    c.click();
+    EXPECT_EQ(steps, m_view->GetUndoManager()->GetStepCount());
+    EXPECT_FALSE(m_document->IsModified());
+  }
+  // A handle that is dragged is one step, which undo takes back.
+  ASSERT_EQ(bezier, m_view->GetEditBlock());
+  const INT_PTR steps = m_view->GetUndoManager()->GetStepCount();
+  DragMouse(*m_view, PixelOf(320, 60), PixelOf(330, 40));
+  EXPECT_NE(drawn, CurveText(*bezier));
+  EXPECT_EQ(steps + 1, m_view->GetUndoManager()->GetStepCount());
+  Command(kUndoCommand);
+  std::string undone = CurveText(*bezier);
+  undone.erase(std::remove(undone.begin(), undone.end(), '*'), undone.end());  // selection marks
+  EXPECT_EQ(drawn, undone);
 }

@@ -347,6 +347,7 @@ TEST_F(EditCommands, ZoomInAtTheCursorHalvesTheViewAroundItsPointAndShowAllWiden
   POINT screen = cursor;
   view->ClientToScreen(&screen);
   ASSERT_TRUE(::SetCursorPos(screen.x, screen.y));
+  view->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cursor.x, cursor.y));  // the pointer rests there
   for (int time = 1; time <= 2; ++time) {
     float x, y;
     view->DeviceToPage(cursor.x, cursor.y, &x, &y);
