@@ -784,7 +784,7 @@ void CDxfReader::DrawSpline(const Entity& entity, const ImportMatrix& matrix, DW
     else if (code == 21 && !fits.empty())
       fits.back().y = value;
     if (controls.size() > CSplineBeziers::kMostControlPoints ||
-        fits.size() > CSplineBeziers::kMostControlPoints ||
+        fits.size() + 2 > CSplineBeziers::kMostControlPoints ||
         knots.size() > 2 * CSplineBeziers::kMostControlPoints) {
       TooComplex();
       return;

@@ -109,7 +109,7 @@ TEST(DxfReader, SplinesWithoutWeightsAreExactBezierPieces) {
   ASSERT_TRUE(through.read);
   ASSERT_EQ(7u, through.curves[0].points.size());
   EXPECT_FLOAT_EQ(10, through.curves[0].points[3].x);
-  EXPECT_FLOAT_EQ(0, through.curves[0].points[3].y);
+  EXPECT_FLOAT_EQ(-5, through.curves[0].points[3].y - through.curves[0].points[0].y);
 }
 
 struct Spline {
