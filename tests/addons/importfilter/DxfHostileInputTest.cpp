@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addons/importfilter/DxfReader.h"
@@ -227,11 +228,30 @@ TEST(DxfHostileInput, ABlocksPiecesAreLaidOutOnceAndEveryCopyIsTheFirstOneMoved)
   ASSERT_EQ(kImportRead, report.problem);
   EXPECT_EQ(size_t(kPieces), reader.ShapesTaken());
 
-  // Through the filter: the page turns y over, so copy (column, row) lies the turned step from
-  // the first one, its y negated.
+  // Through the filter, where the page turns y over. The first copy is the pieces drawn on
+  // their own, mirrored, stretched and turned (up to where the page puts them).
   Reading reading = Read(kDxf, file);
   ASSERT_TRUE(reading.read);
   ASSERT_EQ(size_t(kPieces * kColumns * kRows), reading.curves.size());
+  Reading alone = Read(kDxf, Dxf("", entities));
+  ASSERT_EQ(size_t(kPieces), alone.curves.size());
+  const double c = std::cos(kTurn), s = std::sin(kTurn);
+  auto placed = [&](const POINTREC& p) {  // (x, y up) scaled by (-1.5, 2), turned, y down again
+    const double x = -1.5 * p.x, y = 2 * -p.y;
+    return std::make_pair(x * c - y * s, -(x * s + y * c));
+  };
+  const double offsetX = reading.curves[0].points[0].x - placed(alone.curves[0].points[0]).first;
+  const double offsetY = reading.curves[0].points[0].y - placed(alone.curves[0].points[0]).second;
+  for (int piece = 0; piece < kPieces; ++piece) {
+    const std::vector<POINTREC>& own = alone.curves[piece].points;
+    const std::vector<POINTREC>& copy = reading.curves[piece].points;
+    ASSERT_EQ(own.size(), copy.size()) << piece;
+    for (size_t i = 0; i < own.size(); ++i) {
+      EXPECT_NEAR(placed(own[i]).first + offsetX, copy[i].x, 1e-3) << piece << " at " << i;
+      EXPECT_NEAR(placed(own[i]).second + offsetY, copy[i].y, 1e-3) << piece << " at " << i;
+    }
+  }
+  // Copy (column, row) lies the turned step from the first one, its y negated.
   for (int row = 0; row < kRows; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       const double x = column * kColumnStep, y = row * kRowStep;
