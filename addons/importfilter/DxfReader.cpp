@@ -37,7 +37,7 @@ double Radians(double degrees) { return degrees * kPi / 180.0; }
 // Entities whose piece depends on nothing but their own groups: a block's copies map the one
 // piece.
 bool IsShapeKind(const std::string& type) {
-  static const char* const kKinds[] = {"LINE",   "CIRCLE", "ARC",   "ELLIPSE", "LWPOLYLINE",
+  static const char* const kKinds[] = {"LINE",     "CIRCLE", "ARC",   "ELLIPSE", "LWPOLYLINE",
                                        "POLYLINE", "SPLINE", "SOLID", "TRACE",   "3DFACE"};
   for (const char* kind : kKinds)
     if (type == kind) return true;

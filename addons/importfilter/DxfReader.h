@@ -96,7 +96,7 @@ private:
     uint32_t first;
     uint32_t count;
     DWORD colour = kUnresolved;
-    Block* block = nullptr;  // an insert's, null while unresolved or not found
+    Block* block = nullptr;          // an insert's, null while unresolved or not found
     uint32_t shape = kShapeUnknown;  // in its block's shapes
   };
 
@@ -113,7 +113,7 @@ private:
     uint64_t entities = 0;
     uint64_t points = 0;
     uint64_t groups = 0;
-    uint64_t bytes = 0;  // of the curves in the drawing
+    uint64_t bytes = 0;     // of the curves in the drawing
     uint64_t ownBytes = 0;  // of those pieces the entities themselves add (no inserts' copies)
   };
 

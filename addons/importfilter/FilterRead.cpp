@@ -49,8 +49,8 @@ bool ReadWholeFile(LPCSTR path, std::vector<char>* bytes, ImportFilterReport* re
 bool PlaceOnPage(double left, double bottom, double right, double top, double unit,
                  ImportMatrix* toPage, ImportFilterReport* report) {
   const ImportPoint2 topLeft = toPage->Map(left, top), bottomRight = toPage->Map(right, bottom);
-  const double reach =
-      std::min<double>(CDrawingBounds::kFarthest * unit, CImportedDrawing::kLargestCoordinate);
+  const double reach = std::min<double>(CDrawingBounds::kFarthest * unit,
+                                        CImportedDrawing::kLargestCoordinate);
   ImportPoint2 move;
   const bool placed = CPagePlacement::Place(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y,
                                             reach, &move);

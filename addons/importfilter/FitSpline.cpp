@@ -39,10 +39,10 @@ ImportPoint2 EstimatedTangent(const std::vector<ImportPoint2>& points, int k) {
 }
 
 // The given tangent, else the estimated one, as long as the chord polygon.
-bool EndTangent(const std::vector<ImportPoint2>& points, int k, ImportPoint2 given,
-                double total, ImportPoint2* tangent) {
-  const bool usable =
-      (given.x != 0 || given.y != 0) && std::isfinite(given.x) && std::isfinite(given.y);
+bool EndTangent(const std::vector<ImportPoint2>& points, int k, ImportPoint2 given, double total,
+                ImportPoint2* tangent) {
+  const bool usable = (given.x != 0 || given.y != 0) && std::isfinite(given.x) &&
+                      std::isfinite(given.y);
   const ImportPoint2 direction = usable ? given : EstimatedTangent(points, k);
   const double length = Length(direction);
   if (!(length > 0) || !std::isfinite(length)) return false;

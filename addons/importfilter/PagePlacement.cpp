@@ -7,9 +7,7 @@ namespace {
 
 bool Within(double low, double high, double reach) { return -reach <= low && high <= reach; }
 
-int ToInt(double metres) {
-  return static_cast<int>(std::max(-2.0e9, std::min(2.0e9, metres)));
-}
+int ToInt(double metres) { return static_cast<int>(std::max(-2.0e9, std::min(2.0e9, metres))); }
 
 }  // namespace
 
@@ -22,6 +20,8 @@ bool CPagePlacement::Place(double left, double top, double right, double bottom,
   return true;
 }
 
-int CPagePlacement::MetresBelow(double millimetres) { return ToInt(std::floor(millimetres / 1000)); }
+int CPagePlacement::MetresBelow(double millimetres) {
+  return ToInt(std::floor(millimetres / 1000));
+}
 
 int CPagePlacement::MetresAbove(double millimetres) { return ToInt(std::ceil(millimetres / 1000)); }

@@ -158,7 +158,8 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
     EXPECT_EQ(expected.place.empty() ? 0 : 1, report.moved) << name;
     if (report.moved) {
       float left = 1e30f, top = 1e30f;
-      for (const Curve& c : reading.curves) left = std::min(left, c.box.left), top = std::min(top, c.box.top);
+      for (const Curve& c : reading.curves)
+        left = std::min(left, c.box.left), top = std::min(top, c.box.top);
       EXPECT_NEAR(0, left, kStep) << name;
       EXPECT_NEAR(0, top, kStep) << name;
     }

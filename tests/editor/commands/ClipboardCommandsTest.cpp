@@ -444,10 +444,11 @@ TEST_F(ClipboardCommands, APlanInSiteCoordinatesMergesOntoThePageAndSaysWhereItL
   // Metres: a 1.5 m x 0.6 m sign 2.5 km east and 1.2 km north of the origin; the same with a
   // survey mark at the origin, which no page can hold together with it.
   auto plan = [&](const char* name, bool mark) {
-    std::string dxf = "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n"
-                      "0\nSECTION\n2\nENTITIES\n"
-                      "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n2500\n20\n1200\n10\n2501.5\n20\n1200\n"
-                      "10\n2501.5\n20\n1200.6\n10\n2500\n20\n1200.6\n";
+    std::string dxf =
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n2500\n20\n1200\n10\n2501.5\n20\n1200\n"
+        "10\n2501.5\n20\n1200.6\n10\n2500\n20\n1200.6\n";
     if (mark) dxf += "0\nCIRCLE\n10\n0\n20\n0\n40\n0.1\n";
     const std::string path = folder.File(name);
     WriteFile(path, BytesOfText((dxf + "0\nENDSEC\n0\nEOF\n").c_str()));
@@ -466,9 +467,10 @@ TEST_F(ClipboardCommands, APlanInSiteCoordinatesMergesOntoThePageAndSaysWhereItL
   ASSERT_EQ(2u, boxes.Count());
   EXPECT_EQ("图形在文件中位于 x 2500 至 2502 米, y 1200 至 1201 米, 超出页面范围, 已移到页面上。",
             boxes.Boxes()[0].text);
-  EXPECT_EQ("图形在文件中位于 x -1 至 2502 米, y -1 至 1201 米, 大于页面能及的100米, 无法移到页面上, "
-            "未读入!",
-            boxes.Boxes()[1].text);
+  EXPECT_EQ(
+      "图形在文件中位于 x -1 至 2502 米, y -1 至 1201 米, 大于页面能及的100米, 无法移到页面上, "
+      "未读入!",
+      boxes.Boxes()[1].text);
   SetImportFilterPath(nullptr);
 }
 
