@@ -272,7 +272,7 @@ TEST(DxfHostileInput, ABlocksPiecesAreLaidOutOnceAndEveryCopyIsTheFirstOneMoved)
 }
 
 // Seeds with blocks in blocks, arrays of copies, polylines with bulges, a rational spline, a
-// solid and attributes, each valid as it is.
+// solid and attributes, splines through fit points, each valid as it is.
 const char* const kSeeds[] = {
     "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n1\n20\n1\n0\nLWPOLYLINE\n70\n1\n10\n0\n20\n0\n"
     "42\n0.5\n10\n5\n20\n0\n10\n2\n20\n4\n0\nENDBLK\n0\nBLOCK\n2\nB\n0\nINSERT\n2\nA\n70\n2\n71\n"
@@ -289,6 +289,10 @@ const char* const kSeeds[] = {
     "\n"
     "1\nx\n0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nO\n70\n2\n71\n"
     "2\n0\nARC\n10\n0\n20\n0\n40\n5\n50\n0\n51\n270\n0\nENDSEC\n0\nEOF\n",
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nF\n0\nSPLINE\n71\n3\n74\n5\n12\n1\n22\n0\n11\n0\n21\n0\n"
+    "11\n10\n21\n12\n11\n10\n21\n12\n11\n25\n21\n5\n11\n60\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\n"
+    "SECTION\n2\nENTITIES\n0\nINSERT\n2\nF\n41\n-1\n70\n3\n71\n2\n44\n70\n45\n20\n0\nSPLINE\n71\n3\n"
+    "11\n0\n21\n40\n11\n5\n21\n45\n11\n9\n21\n40\n0\nENDSEC\n0\nEOF\n",
 };
 
 TEST(DxfHostileInput, MutatedSeedsReadWholeOrSayWhy) {
