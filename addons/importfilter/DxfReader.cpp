@@ -34,6 +34,33 @@ std::string UpperAscii(std::string text) {
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
+template <typename Value>
+using NamedList = std::vector<std::pair<std::string, Value>>;
+
+// Sorts the list by name, keeping of each name the last one in it.
+template <typename Value>
+void SortByName(NamedList<Value>* list) {
+  std::stable_sort(list->begin(), list->end(),
+                   [](const std::pair<std::string, Value>& a,
+                      const std::pair<std::string, Value>& b) { return a.first < b.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (i + 1 < list->size() && (*list)[i + 1].first == (*list)[i].first) continue;
+    if (kept != i) (*list)[kept] = std::move((*list)[i]);
+    ++kept;
+  }
+  list->resize(kept);
+}
+
+// What the name stands for in a list sorted by name; null when it is not there.
+template <typename Value>
+const Value* Named(const NamedList<Value>& list, const std::string& name) {
+  auto at = std::lower_bound(list.begin(), list.end(), name,
+                             [](const std::pair<std::string, Value>& entry,
+                                const std::string& key) { return entry.first < key; });
+  return at != list.end() && at->first == name ? &at->second : nullptr;
+}
+
 // Entities whose piece depends on nothing but their own groups: a block's copies map the one
 // piece.
 bool IsShapeKind(const std::string& type) {
@@ -398,6 +425,8 @@ void CDxfReader::Read(const char* data, size_t size, CImportedDrawing* drawing,
   }
   ReadSections();
   if (m_failed) return;
+  SortByName(&m_layerColours);
+  SortByName(&m_blockNames);
   m_memoryLimit = CPsBudget::MemoryFor(size);
   // Priced whole before anything is drawn.
   m_pricing = true;
@@ -470,7 +499,7 @@ size_t CDxfReader::ReadTables(size_t at) {
       Fields fields(*this, entity);
       DWORD colour = IndexColour(std::abs(static_cast<int>(fields.Number(62, 7))));
       if (fields.Has(420)) colour = static_cast<DWORD>(fields.Number(420, 0)) & 0xFFFFFF;
-      m_layerColours[UpperAscii(fields.Text(2))] = colour;
+      m_layerColours.emplace_back(UpperAscii(fields.Text(2)), colour);
       if (m_layerColours.size() > kMostLayers) TooComplex();
     }
     at += entity.count;
@@ -491,12 +520,13 @@ size_t CDxfReader::ReadBlocks(size_t at) {
     at += entity.count;
     if (type != "BLOCK") continue;
     Fields fields(*this, entity);
-    Block& block = m_blocks[UpperAscii(fields.Text(2))];
-    if (m_blocks.size() > kMostBlocks) {
+    if (m_blocks.size() == kMostBlocks) {
       TooComplex();
       break;
     }
-    block = Block();
+    m_blockNames.emplace_back(UpperAscii(fields.Text(2)), m_blocks.size());
+    m_blocks.emplace_back();
+    Block& block = m_blocks.back();
     block.baseX = fields.Number(10, 0);
     block.baseY = fields.Number(20, 0);
     at = ReadEntities(at, &block.entities);
@@ -536,9 +566,9 @@ DWORD CDxfReader::ColourOf(const Fields& fields) {
     // Entities come in runs of one layer: the last one's colour is kept at hand.
     const std::string layer = fields.Text(8);
     if (layer != m_lastLayer) {
-      auto found = m_layerColours.find(UpperAscii(layer));
+      const DWORD* found = Named(m_layerColours, UpperAscii(layer));
       m_lastLayer = layer;
-      m_lastLayerColour = found == m_layerColours.end() ? 0x000000 : found->second;
+      m_lastLayerColour = found ? *found : 0x000000;
     }
     return m_lastLayerColour;
   }
@@ -591,8 +621,8 @@ uint64_t CDxfReader::GroupsOf(const Entity& entity) const {
 void CDxfReader::Resolve(Entity* entity, const Fields& fields) {
   entity->colour = ColourOf(fields);
   if (fields.Type() != "INSERT") return;
-  auto found = m_blocks.find(UpperAscii(fields.Text(2)));
-  entity->block = found == m_blocks.end() ? nullptr : &found->second;
+  const size_t* found = Named(m_blockNames, UpperAscii(fields.Text(2)));
+  entity->block = found ? &m_blocks[*found] : nullptr;
 }
 
 void CDxfReader::DrawList(std::vector<Entity>& list, const ImportMatrix& matrix, int depth,

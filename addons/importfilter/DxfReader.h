@@ -33,8 +33,8 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addons/importfilter/FormatReader.h"
@@ -201,10 +201,13 @@ private:
   const char* m_data = nullptr;
   size_t m_size = 0;
   std::vector<Group> m_groups;
-  std::map<std::string, DWORD> m_layerColours;
+  // Names are looked up in lists sorted once the sections are read, the last definition of a
+  // name counting: a hundred thousand of them take a few blocks of memory, not one each.
+  std::vector<std::pair<std::string, DWORD>> m_layerColours;
   std::string m_lastLayer = std::string(1, '\0');
   DWORD m_lastLayerColour = 0;
-  std::map<std::string, Block> m_blocks;
+  std::vector<Block> m_blocks;
+  std::vector<std::pair<std::string, size_t>> m_blockNames;  // the index in m_blocks
   std::vector<Entity> m_entities;
   double m_unit = 1.0;
   uint64_t m_memoryLimit = 0;
