@@ -291,8 +291,8 @@ const char* const kSeeds[] = {
     "2\n0\nARC\n10\n0\n20\n0\n40\n5\n50\n0\n51\n270\n0\nENDSEC\n0\nEOF\n",
     "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nF\n0\nSPLINE\n71\n3\n74\n5\n12\n1\n22\n0\n11\n0\n21\n0\n"
     "11\n10\n21\n12\n11\n10\n21\n12\n11\n25\n21\n5\n11\n60\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\n"
-    "SECTION\n2\nENTITIES\n0\nINSERT\n2\nF\n41\n-1\n70\n3\n71\n2\n44\n70\n45\n20\n0\nSPLINE\n71\n3\n"
-    "11\n0\n21\n40\n11\n5\n21\n45\n11\n9\n21\n40\n0\nENDSEC\n0\nEOF\n",
+    "SECTION\n2\nENTITIES\n0\nINSERT\n2\nF\n41\n-1\n70\n3\n71\n2\n44\n70\n45\n20\n"
+    "0\nSPLINE\n71\n3\n11\n0\n21\n40\n11\n5\n21\n45\n11\n9\n21\n40\n0\nENDSEC\n0\nEOF\n",
 };
 
 TEST(DxfHostileInput, MutatedSeedsReadWholeOrSayWhy) {
