@@ -23,6 +23,8 @@ enum ImportProblem : int {
   kImportEndedEarly = 10,     // the file ends inside its drawing, at the report's line: the
                               // drawing before it was read all the same
   kImportPdfPages = 11,       // PDF pages in PostScript (Ghostscript's eps2write)
+  kImportTooFar = 12,         // the drawing spans more than the page can reach, at the report's
+                              // place
 };
 
 // What the last read met. Crosses the library's entry: 32-bit fields only.
@@ -32,8 +34,12 @@ struct ImportFilterReport {
   int images;   // images left out (the filter reads outlines only)
   int texts;    // texts left out (text is read once converted to outlines)
   int others;   // objects of other kinds left out
+  int moved;    // 1: the drawing lay beyond the page's reach and was moved onto the page
+  // Where the drawing lies in the file, in whole metres with y up as the file has it (the
+  // drawing's box rounded outward): set when it was moved or is too far.
+  int placeLeft, placeBottom, placeRight, placeTop;
 };
-static_assert(sizeof(ImportFilterReport) == 20, "the report crosses the library's entry");
+static_assert(sizeof(ImportFilterReport) == 40, "the report crosses the library's entry");
 
 class CImportFilterDll : public CDllModule {
 public:

@@ -34,6 +34,43 @@ std::string UpperAscii(std::string text) {
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
+template <typename Value>
+using NamedList = std::vector<std::pair<std::string, Value>>;
+
+// Sorts the list by name, keeping of each name the last one in it.
+template <typename Value>
+void SortByName(NamedList<Value>* list) {
+  std::stable_sort(list->begin(), list->end(),
+                   [](const std::pair<std::string, Value>& a,
+                      const std::pair<std::string, Value>& b) { return a.first < b.first; });
+  size_t kept = 0;
+  for (size_t i = 0; i < list->size(); ++i) {
+    if (i + 1 < list->size() && (*list)[i + 1].first == (*list)[i].first) continue;
+    if (kept != i) (*list)[kept] = std::move((*list)[i]);
+    ++kept;
+  }
+  list->resize(kept);
+}
+
+// What the name stands for in a list sorted by name; null when it is not there.
+template <typename Value>
+const Value* Named(const NamedList<Value>& list, const std::string& name) {
+  auto at = std::lower_bound(list.begin(), list.end(), name,
+                             [](const std::pair<std::string, Value>& entry,
+                                const std::string& key) { return entry.first < key; });
+  return at != list.end() && at->first == name ? &at->second : nullptr;
+}
+
+// Entities whose piece depends on nothing but their own groups: a block's copies map the one
+// piece.
+bool IsShapeKind(const std::string& type) {
+  static const char* const kKinds[] = {"LINE",     "CIRCLE", "ARC",   "ELLIPSE", "LWPOLYLINE",
+                                       "POLYLINE", "SPLINE", "SOLID", "TRACE",   "3DFACE"};
+  for (const char* kind : kKinds)
+    if (type == kind) return true;
+  return false;
+}
+
 // Most numbers of a drawing are short decimals ("12.5", "-0.375"). Their digits make a whole
 // number below 2^53 and their point a power of ten up to 10^15, both exact as doubles, so one
 // division (in SSE's doubles, as the build has it) gives the correctly rounded value strtod
@@ -388,6 +425,8 @@ void CDxfReader::Read(const char* data, size_t size, CImportedDrawing* drawing,
   }
   ReadSections();
   if (m_failed) return;
+  SortByName(&m_layerColours);
+  SortByName(&m_blockNames);
   m_memoryLimit = CPsBudget::MemoryFor(size);
   // Priced whole before anything is drawn.
   m_pricing = true;
@@ -460,7 +499,7 @@ size_t CDxfReader::ReadTables(size_t at) {
       Fields fields(*this, entity);
       DWORD colour = IndexColour(std::abs(static_cast<int>(fields.Number(62, 7))));
       if (fields.Has(420)) colour = static_cast<DWORD>(fields.Number(420, 0)) & 0xFFFFFF;
-      m_layerColours[UpperAscii(fields.Text(2))] = colour;
+      m_layerColours.emplace_back(UpperAscii(fields.Text(2)), colour);
       if (m_layerColours.size() > kMostLayers) TooComplex();
     }
     at += entity.count;
@@ -481,12 +520,13 @@ size_t CDxfReader::ReadBlocks(size_t at) {
     at += entity.count;
     if (type != "BLOCK") continue;
     Fields fields(*this, entity);
-    Block& block = m_blocks[UpperAscii(fields.Text(2))];
-    if (m_blocks.size() > kMostBlocks) {
+    if (m_blocks.size() == kMostBlocks) {
       TooComplex();
       break;
     }
-    block = Block();
+    m_blockNames.emplace_back(UpperAscii(fields.Text(2)), m_blocks.size());
+    m_blocks.emplace_back();
+    Block& block = m_blocks.back();
     block.baseX = fields.Number(10, 0);
     block.baseY = fields.Number(20, 0);
     at = ReadEntities(at, &block.entities);
@@ -526,9 +566,9 @@ DWORD CDxfReader::ColourOf(const Fields& fields) {
     // Entities come in runs of one layer: the last one's colour is kept at hand.
     const std::string layer = fields.Text(8);
     if (layer != m_lastLayer) {
-      auto found = m_layerColours.find(UpperAscii(layer));
+      const DWORD* found = Named(m_layerColours, UpperAscii(layer));
       m_lastLayer = layer;
-      m_lastLayerColour = found == m_layerColours.end() ? 0x000000 : found->second;
+      m_lastLayerColour = found ? *found : 0x000000;
     }
     return m_lastLayerColour;
   }
@@ -581,8 +621,8 @@ uint64_t CDxfReader::GroupsOf(const Entity& entity) const {
 void CDxfReader::Resolve(Entity* entity, const Fields& fields) {
   entity->colour = ColourOf(fields);
   if (fields.Type() != "INSERT") return;
-  auto found = m_blocks.find(UpperAscii(fields.Text(2)));
-  entity->block = found == m_blocks.end() ? nullptr : &found->second;
+  const size_t* found = Named(m_blockNames, UpperAscii(fields.Text(2)));
+  entity->block = found ? &m_blocks[*found] : nullptr;
 }
 
 void CDxfReader::DrawList(std::vector<Entity>& list, const ImportMatrix& matrix, int depth,
@@ -593,8 +633,69 @@ void CDxfReader::DrawList(std::vector<Entity>& list, const ImportMatrix& matrix,
 
 size_t CDxfReader::DrawEntity(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix,
                               int depth, DWORD blockColour) {
+  if (m_pricing) {
+    if (!Charge(1, 0, GroupsOf(list[i]))) return list.size();
+  } else if (m_walked) {
+    size_t next = i + 1;
+    if (DrawShape(list, i, matrix, depth, blockColour, &next)) return next;
+  }
+  return DrawFields(list, i, matrix, depth, blockColour);
+}
+
+bool CDxfReader::DrawShape(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix,
+                           int depth, DWORD blockColour, size_t* next) {
   Entity& entity = list[i];
-  if (m_pricing && !Charge(1, 0, GroupsOf(entity))) return list.size();
+  std::vector<Shape>& shapes = m_walked->shapes;
+  if (entity.shape == kShapeUnknown) {
+    entity.shape = kNoShape;
+    if (!IsShapeKind(Text(m_groups[entity.first]))) return false;
+    shapes.emplace_back();
+    ++m_shapesTaken;
+    const size_t index = shapes.size() - 1;
+    m_capture = &shapes.back();
+    const size_t after = DrawFields(list, i, ImportMatrix(), depth, blockColour);
+    m_capture = nullptr;
+    shapes[index].next = after;
+    entity.shape = static_cast<uint32_t>(index);
+  }
+  if (entity.shape == kNoShape) return false;
+  const Shape& shape = shapes[entity.shape];
+  *next = shape.next;
+  if (shape.kind == kNothing || Stopped()) return true;
+  CImportPath piece;
+  piece.Reserve(shape.points.size());
+  const std::vector<ImportPathPoint>& points = shape.points;
+  for (size_t k = 0; k < points.size(); ++k) {
+    const ImportPoint2 at = matrix.Map(points[k].x, points[k].y);
+    if (IsSubpathStart(points[k].flags)) {
+      piece.MoveTo(at.x, at.y);
+    } else if (IsControlPoint(points[k].flags) && k + 2 < points.size()) {
+      const ImportPoint2 c2 = matrix.Map(points[k + 1].x, points[k + 1].y);
+      const ImportPoint2 end = matrix.Map(points[k + 2].x, points[k + 2].y);
+      piece.CurveTo(at.x, at.y, c2.x, c2.y, end.x, end.y);
+      k += 2;
+    } else {
+      piece.LineTo(at.x, at.y);
+    }
+  }
+  const DWORD colour = entity.colour == kByBlock ? blockColour : entity.colour;
+  if (shape.kind == kOpen)
+    AddOpen(piece, colour);
+  else
+    AddClosed(piece, colour, shape.kind == kFilled);
+  return true;
+}
+
+bool CDxfReader::Capture(const CImportPath& piece, ShapeKind kind) {
+  if (!m_capture) return false;
+  m_capture->points = piece.Points();
+  m_capture->kind = kind;
+  return true;
+}
+
+size_t CDxfReader::DrawFields(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix,
+                              int depth, DWORD blockColour) {
+  Entity& entity = list[i];
   Fields fields(*this, entity);
   const std::string type = fields.Type();
   if (fields.Number(67, 0) == 1) return i + 1;  // paper space
@@ -784,7 +885,7 @@ void CDxfReader::DrawSpline(const Entity& entity, const ImportMatrix& matrix, DW
     else if (code == 21 && !fits.empty())
       fits.back().y = value;
     if (controls.size() > CSplineBeziers::kMostControlPoints ||
-        fits.size() > CSplineBeziers::kMostControlPoints ||
+        fits.size() + 2 > CSplineBeziers::kMostControlPoints ||
         knots.size() > 2 * CSplineBeziers::kMostControlPoints) {
       TooComplex();
       return;
@@ -897,7 +998,9 @@ const CDxfReader::Cost* CDxfReader::PriceOf(Block& block, int depth) {
   block.cost = m_cost;
   block.priced = !m_failed;
   m_cost = counted;
-  return block.priced ? &block.cost : nullptr;
+  // The shapes its copies are drawn from are kept beside the drawing.
+  m_keptBytes += block.cost.ownBytes;
+  return block.priced && Charge(0, 0, 0) ? &block.cost : nullptr;
 }
 
 bool CDxfReader::KeepNumbers(Block& block) {
@@ -916,6 +1019,7 @@ void CDxfReader::ChargePiece(size_t points, bool closed) {
     TooComplex();
   else  // an open one's start may continue a path
     Charge(0, closed ? points : points - 1, 0, CImportedDrawing::CurveBytes(points));
+  m_cost.ownBytes += CImportedDrawing::CurveBytes(points);
 }
 
 bool CDxfReader::Fits(const CImportPath& piece) {
@@ -925,6 +1029,7 @@ bool CDxfReader::Fits(const CImportPath& piece) {
 }
 
 void CDxfReader::AddOpen(CImportPath& piece, DWORD colour) {
+  if (Capture(piece, kOpen)) return;
   const std::vector<ImportPathPoint>& points = piece.Points();
   if (points.size() < 2) return;
   if (m_pricing) {
@@ -957,6 +1062,7 @@ void CDxfReader::AddOpen(CImportPath& piece, DWORD colour) {
 }
 
 void CDxfReader::AddClosed(CImportPath& piece, DWORD colour, bool filled) {
+  if (Capture(piece, filled ? kFilled : kClosed)) return;
   piece.Close();
   if (m_pricing) {
     ChargePiece(piece.Size(), true);

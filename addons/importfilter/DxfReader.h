@@ -27,12 +27,14 @@
 // walk also resolves each entity's colour, its layer's looked up by name, and an insert's block,
 // once for every entity however many copies of it are drawn; a block's numbers are converted once
 // and kept beside it (their room charged as curve memory), so that copies do not convert them
-// again.
+// again. What a block's line, arc, polyline, spline or solid draws is taken once, in the block's
+// own coordinates, and every copy maps those points (a copy is an affine map, which takes Bezier
+// pieces onto Bezier pieces): copies are neither read, converted nor laid out again.
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addons/importfilter/FormatReader.h"
@@ -63,6 +65,9 @@ public:
   // The numbers the last read converted from their text: each of a block's at most once, however
   // many copies of it are drawn.
   size_t NumbersConverted() const { return m_numbersConverted; }
+  // The pieces of blocks' entities the last read laid out: each at most once, however many
+  // copies of its block are drawn.
+  size_t ShapesTaken() const { return m_shapesTaken; }
 
   // Millimetres per drawing unit for a $INSUNITS value.
   static double MillimetresPerUnit(int units);
@@ -81,13 +86,26 @@ private:
   static const DWORD kUnresolved = 0xFFFFFFFF;
   static const DWORD kByBlock = 0x01000000;
 
+  // Shapes of a block's entities: not yet taken, or of a kind that is drawn afresh each copy.
+  static const uint32_t kShapeUnknown = 0xFFFFFFFF;
+  static const uint32_t kNoShape = 0xFFFFFFFE;
+
   // An entity: its groups from its (0, type) group up to the next group 0, and what pricing
   // found its names stand for.
   struct Entity {
     uint32_t first;
     uint32_t count;
     DWORD colour = kUnresolved;
-    Block* block = nullptr;  // an insert's, null while unresolved or not found
+    Block* block = nullptr;          // an insert's, null while unresolved or not found
+    uint32_t shape = kShapeUnknown;  // in its block's shapes
+  };
+
+  // The piece an entity of a block draws, in the block's coordinates, and how it is added.
+  enum ShapeKind : uint8_t { kNothing, kOpen, kClosed, kFilled };
+  struct Shape {
+    std::vector<ImportPathPoint> points;
+    ShapeKind kind = kNothing;
+    size_t next = 0;  // the entity after it and what it took along
   };
 
   // What drawing something costs.
@@ -95,7 +113,8 @@ private:
     uint64_t entities = 0;
     uint64_t points = 0;
     uint64_t groups = 0;
-    uint64_t bytes = 0;  // of the curves in the drawing
+    uint64_t bytes = 0;     // of the curves in the drawing
+    uint64_t ownBytes = 0;  // of those pieces the entities themselves add (no inserts' copies)
   };
 
   struct Block {
@@ -108,6 +127,7 @@ private:
     // every copy drawn (NaN until then); taken when the block is priced.
     size_t firstGroup = 0;
     std::vector<double> numbers;
+    std::vector<Shape> shapes;  // taken as copies are drawn
   };
 
   // The values of one entity's groups by code (the first of each code).
@@ -127,6 +147,15 @@ private:
   // take their vertices and attributes along).
   size_t DrawEntity(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix, int depth,
                     DWORD blockColour);
+  // The same, from the entity's groups.
+  size_t DrawFields(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix, int depth,
+                    DWORD blockColour);
+  // Draws an entity of the block being walked through its shape, taken first when it has none;
+  // false for a kind that is drawn afresh.
+  bool DrawShape(std::vector<Entity>& list, size_t i, const ImportMatrix& matrix, int depth,
+                 DWORD blockColour, size_t* next);
+  // Keeps the piece as the shape being taken instead of adding it; false when none is taken.
+  bool Capture(const CImportPath& piece, ShapeKind kind);
   void DrawLwPolyline(const Entity& entity, const ImportMatrix& matrix, DWORD colour);
   size_t DrawPolyline(const std::vector<Entity>& list, size_t i, const ImportMatrix& matrix,
                       DWORD colour);
@@ -172,10 +201,13 @@ private:
   const char* m_data = nullptr;
   size_t m_size = 0;
   std::vector<Group> m_groups;
-  std::map<std::string, DWORD> m_layerColours;
+  // Names are looked up in lists sorted once the sections are read, the last definition of a
+  // name counting: a hundred thousand of them take a few blocks of memory, not one each.
+  std::vector<std::pair<std::string, DWORD>> m_layerColours;
   std::string m_lastLayer = std::string(1, '\0');
   DWORD m_lastLayerColour = 0;
-  std::map<std::string, Block> m_blocks;
+  std::vector<Block> m_blocks;
+  std::vector<std::pair<std::string, size_t>> m_blockNames;  // the index in m_blocks
   std::vector<Entity> m_entities;
   double m_unit = 1.0;
   uint64_t m_memoryLimit = 0;
@@ -192,6 +224,8 @@ private:
   uint64_t m_keptBytes = 0;   // of the blocks' numbers
   Block* m_walked = nullptr;  // the block whose entities are being walked, null for the drawing's
   size_t m_numbersConverted = 0;
+  Shape* m_capture = nullptr;  // the shape being taken
+  size_t m_shapesTaken = 0;
 
   CImportPath m_chain;
   DWORD m_chainColour = 0;

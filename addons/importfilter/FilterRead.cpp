@@ -1,5 +1,6 @@
 #include "addons/importfilter/FilterRead.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <new>
@@ -8,6 +9,8 @@
 #include "addons/importfilter/DxfReader.h"
 #include "addons/importfilter/EpsReader.h"
 #include "addons/importfilter/HpglReader.h"
+#include "addons/importfilter/PagePlacement.h"
+#include "model/geometry/DrawingBounds.h"
 
 namespace {
 
@@ -39,6 +42,30 @@ bool ReadWholeFile(LPCSTR path, std::vector<char>* bytes, ImportFilterReport* re
   }
   ::CloseHandle(file);
   return read;
+}
+
+// The drawing (its box in millimetres, y up) moved onto the page when it lies beyond the page's
+// reach, and said so; false, with its place told, when it is larger than that reach.
+bool PlaceOnPage(double left, double bottom, double right, double top, double unit,
+                 ImportMatrix* toPage, ImportFilterReport* report) {
+  const ImportPoint2 topLeft = toPage->Map(left, top), bottomRight = toPage->Map(right, bottom);
+  const double reach = std::min<double>(CDrawingBounds::kFarthest * unit,
+                                        CImportedDrawing::kLargestCoordinate);
+  ImportPoint2 move;
+  const bool placed = CPagePlacement::Place(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y,
+                                            reach, &move);
+  if (placed && move.x == 0 && move.y == 0) return true;
+  report->placeLeft = CPagePlacement::MetresBelow(left);
+  report->placeBottom = CPagePlacement::MetresBelow(bottom);
+  report->placeRight = CPagePlacement::MetresAbove(right);
+  report->placeTop = CPagePlacement::MetresAbove(top);
+  if (!placed) {
+    report->problem = kImportTooFar;
+    return false;
+  }
+  report->moved = 1;
+  *toPage = toPage->Then(ImportMatrix::Translate(move.x, move.y));
+  return true;
 }
 
 }  // namespace
@@ -119,10 +146,12 @@ HGLOBAL CFilterRead::ReadBytes(const char* data, size_t size, int kind, float sc
       report->problem = endedEarly ? kImportDamaged : kImportNothingToRead;
       return nullptr;
     }
-    reader->GetFrame(&left, &bottom, &right, &top);
+    double frameLeft = left, frameBottom = bottom, frameRight = right, frameTop = top;
+    reader->GetFrame(&frameLeft, &frameBottom, &frameRight, &frameTop);
     // Turned over within the frame: its top edge comes to its bottom edge's place.
     const double unit = scale > 0 ? scale / 25.4 : 1.0;
-    const ImportMatrix toPage = {unit, 0, 0, -unit, 0, (top + bottom) * unit};
+    ImportMatrix toPage = {unit, 0, 0, -unit, 0, (frameTop + frameBottom) * unit};
+    if (!PlaceOnPage(left, bottom, right, top, unit, &toPage, report)) return nullptr;
     HGLOBAL record = drawing.WriteRecord(toPage);
     if (!record) report->problem = kImportTooComplex;
     return record;

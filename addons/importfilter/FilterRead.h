@@ -2,7 +2,9 @@
 // (.EPS and .AI PostScript, .PLT HP-GL, .DXF drawing exchange; .CUT is not read), reads the file
 // whole into memory (up to kLargestFile), lets the reader find the outlines and maps them onto
 // the page: turned over within the file's frame (its bounding box, else the drawing's own box)
-// so that y grows downward, in millimetres or, with a scale, in that many units per inch.
+// so that y grows downward, in millimetres or, with a scale, in that many units per inch. A
+// drawing beyond the page's reach is moved onto the page (CPagePlacement), and the report says
+// where it lay.
 //
 // The result is new movable global memory holding one block-list record of curve blocks, which
 // the caller owns, or null; the report tells why it is null and what was left out, and that a

@@ -26,6 +26,8 @@ const size_t kCurveOverheadBytes = 64;
 // What follows a list record in memory, as the model keeps them: its pad byte, and zeros.
 const size_t kSpareAfterList = 10;
 const size_t kRecordPieceBytes = 1 << 20;
+// Points of a chunk: a curve of more has its own.
+const size_t kChunkPoints = 1 << 16;
 
 // The list's record in movable global memory of just its size. It is written in pieces twice,
 // first only to learn its length, so that no buffer of the whole record grows by doubling
@@ -74,15 +76,13 @@ bool CImportedDrawing::AddPath(CImportPath&& path, DWORD colour, bool filled) {
 bool CImportedDrawing::AddFinished(std::vector<ImportPathPoint>&& points, DWORD colour,
                                    bool filled) {
   if (points.empty()) return false;
-  // Points handed over from a path that grew as it was built hold their spare room too.
-  if (points.capacity() - points.size() > points.size() / 8) points.shrink_to_fit();
   if (m_totalPoints + points.size() > kMaxTotalPoints) {
     m_tooComplex = true;
     return false;
   }
   m_totalPoints += points.size();
   if (points.size() <= kMostCurvePoints) {
-    AddCurve(std::move(points), colour, filled);
+    AddCurve(std::move(points), 0, points.size(), colour, filled);
     return true;
   }
   // Split between sub-paths: each piece as large as a curve may be.
@@ -98,15 +98,29 @@ bool CImportedDrawing::AddFinished(std::vector<ImportPathPoint>&& points, DWORD 
       m_tooComplex = true;
       return false;
     }
-    AddCurve(std::vector<ImportPathPoint>(points.begin() + begin, points.begin() + cut), colour,
-             filled);
+    AddCurve(std::move(points), begin, cut, colour, filled);
     begin = cut;
   }
   return true;
 }
 
-void CImportedDrawing::AddCurve(std::vector<ImportPathPoint>&& points, DWORD colour, bool solid) {
-  m_curves.push_back({std::move(points), colour, solid});
+void CImportedDrawing::AddCurve(std::vector<ImportPathPoint>&& points, size_t begin, size_t end,
+                                DWORD colour, bool solid) {
+  const size_t count = end - begin;
+  if (begin == 0 && end == points.size() && count >= kChunkPoints) {
+    // As large as a chunk: kept as it is, without the spare room of a path that grew.
+    if (points.capacity() - points.size() > points.size() / 8) points.shrink_to_fit();
+    m_chunks.push_back(std::move(points));
+  } else {
+    if (m_chunks.empty() || m_chunks.back().capacity() - m_chunks.back().size() < count) {
+      m_chunks.emplace_back();
+      m_chunks.back().reserve(std::max(kChunkPoints, count));
+    }
+    m_chunks.back().insert(m_chunks.back().end(), points.begin() + begin, points.begin() + end);
+  }
+  const std::vector<ImportPathPoint>& chunk = m_chunks.back();
+  m_parts.push_back({m_chunks.size() - 1, chunk.size() - count, count, kNoPart});
+  m_curves.push_back({m_parts.size() - 1, m_parts.size() - 1, count, colour, solid});
 }
 
 void CImportedDrawing::Fill(size_t first, size_t end, DWORD colour) {
@@ -118,8 +132,8 @@ void CImportedDrawing::Fill(size_t first, size_t end, DWORD colour) {
 
 bool CImportedDrawing::GetBounds(double* left, double* bottom, double* right, double* top) const {
   bool any = false;
-  for (const Curve& curve : m_curves) {
-    for (const ImportPathPoint& p : curve.points) {
+  for (const std::vector<ImportPathPoint>& chunk : m_chunks) {
+    for (const ImportPathPoint& p : chunk) {
       if (!any) {
         *left = *right = p.x;
         *bottom = *top = p.y;
@@ -137,12 +151,13 @@ bool CImportedDrawing::GetBounds(double* left, double* bottom, double* right, do
 
 bool CImportedDrawing::Joins(const Curve& into, const Curve& curve) {
   return into.colour == curve.colour && into.solid == curve.solid &&
-         into.points.size() + curve.points.size() <= kMostCurvePoints;
+         into.points + curve.points <= kMostCurvePoints;
 }
 
-void CImportedDrawing::Join(Curve* into, Curve* curve) {
-  into->points.insert(into->points.end(), curve->points.begin(), curve->points.end());
-  std::vector<ImportPathPoint>().swap(curve->points);  // joined: its own copy goes now
+void CImportedDrawing::Join(Curve* into, const Curve& curve) {
+  m_parts[into->tail].next = curve.head;
+  into->tail = curve.tail;
+  into->points += curve.points;
 }
 
 std::vector<CImportedDrawing::Curve> CImportedDrawing::JoinedNeighbours() {
@@ -151,7 +166,7 @@ std::vector<CImportedDrawing::Curve> CImportedDrawing::JoinedNeighbours() {
   size_t inLast = 0;
   for (Curve& curve : m_curves) {
     if (!joined.empty() && inLast < share && Joins(joined.back(), curve)) {
-      Join(&joined.back(), &curve);
+      Join(&joined.back(), curve);
       ++inLast;
       continue;
     }
@@ -168,7 +183,7 @@ std::vector<CImportedDrawing::Curve> CImportedDrawing::JoinedByStyle(size_t shar
   for (Curve& curve : m_curves) {
     std::pair<size_t, size_t>& last = open[{curve.colour, curve.solid}];
     if (last.second > 0 && last.second < share && Joins(joined[last.first], curve)) {
-      Join(&joined[last.first], &curve);
+      Join(&joined[last.first], curve);
       ++last.second;
       continue;
     }
@@ -197,17 +212,25 @@ HGLOBAL CImportedDrawing::WriteRecord(const ImportMatrix& toPage) {
   CSegArray list;
   std::vector<POINTREC> records;
   if (!Consolidate()) return nullptr;
-  for (Curve& curve : m_curves) {
+  // The points of each chunk not yet made into blocks: a chunk goes once they all are.
+  std::vector<size_t> unwritten(m_chunks.size());
+  for (size_t i = 0; i < m_chunks.size(); ++i) unwritten[i] = m_chunks[i].size();
+  records.reserve(kChunkPoints);
+  for (const Curve& curve : m_curves) {
     records.clear();
-    records.reserve(curve.points.size());
-    for (const ImportPathPoint& p : curve.points) {
-      ImportPoint2 at = toPage.Map(p.x, p.y);
-      if (!(std::fabs(at.x) <= kLargestCoordinate) || !(std::fabs(at.y) <= kLargestCoordinate))
-        return nullptr;
-      records.push_back(
-          MakePointRecord(static_cast<float>(at.x), static_cast<float>(at.y), p.flags));
+    for (size_t part = curve.head; part != kNoPart; part = m_parts[part].next) {
+      const Part& piece = m_parts[part];
+      std::vector<ImportPathPoint>& chunk = m_chunks[piece.chunk];
+      for (size_t i = piece.first; i < piece.first + piece.count; ++i) {
+        ImportPoint2 at = toPage.Map(chunk[i].x, chunk[i].y);
+        if (!(std::fabs(at.x) <= kLargestCoordinate) || !(std::fabs(at.y) <= kLargestCoordinate))
+          return nullptr;
+        records.push_back(
+            MakePointRecord(static_cast<float>(at.x), static_cast<float>(at.y), chunk[i].flags));
+      }
+      unwritten[piece.chunk] -= piece.count;
+      if (unwritten[piece.chunk] == 0) std::vector<ImportPathPoint>().swap(chunk);
     }
-    std::vector<ImportPathPoint>().swap(curve.points);
     std::unique_ptr<CCurveBlock> block(new CCurveBlock);
     block->AssignPath(records);
     block->SetColour(nullptr, curve.colour, FALSE);
@@ -215,6 +238,8 @@ HGLOBAL CImportedDrawing::WriteRecord(const ImportMatrix& toPage) {
     list.AddBlock(block.release());
   }
   m_curves.clear();
+  m_parts.clear();
+  m_chunks.clear();
   m_totalPoints = 0;
   return GlobalRecordOf(list);
 }

@@ -13,6 +13,10 @@
 //
 // The drawing is bounded: past kMaxTotalPoints, or with a sub-path no curve can hold, it is too
 // complex and gives nothing.
+//
+// The points of all curves lie in a few large chunks, and a curve is a chain of parts in them:
+// joining curves links their parts, so that neither adding nor joining hundreds of thousands of
+// small curves asks the heap for a block each.
 #pragma once
 
 #include <windows.h>
@@ -52,17 +56,19 @@ public:
   // The block-list record of all curves, every point mapped; null when there is no curve, a
   // mapped point falls outside the page's reach or the styles are too many (the caller tells
   // too complex from nothing).
-  // The drawing's curves are handed over, each freed as its block is made: it is empty
-  // afterwards.
+  // The drawing's curves are handed over, each chunk of points freed once the blocks made hold
+  // them all: it is empty afterwards.
   HGLOBAL WriteRecord(const ImportMatrix& toPage);
 
 private:
   bool AddFinished(std::vector<ImportPathPoint>&& points, DWORD colour, bool filled);
-  void AddCurve(std::vector<ImportPathPoint>&& points, DWORD colour, bool solid);
+  // A curve of the points, copied into the chunks (or, many, their vector becoming one).
+  void AddCurve(std::vector<ImportPathPoint>&& points, size_t begin, size_t end, DWORD colour,
+                bool solid);
   struct Curve;
   // Whether the curve may join the other: of one colour and fill, within a curve's points.
   static bool Joins(const Curve& into, const Curve& curve);
-  static void Join(Curve* into, Curve* curve);
+  void Join(Curve* into, const Curve& curve);
   // Joins curves until at most kMostCurves remain; false when there are more styles.
   bool Consolidate();
   // The curves with neighbours joined, a share at a time, for at most kMostCurves.
@@ -70,11 +76,20 @@ private:
   // The curves with each joined to the last one of its colour and fill, a share at a time.
   std::vector<Curve> JoinedByStyle(size_t share);
 
+  // Points of a curve in one chunk, and the part that follows it in the curve (kNoPart at its
+  // end).
+  static const size_t kNoPart = static_cast<size_t>(-1);
+  struct Part {
+    size_t chunk, first, count, next;
+  };
   struct Curve {
-    std::vector<ImportPathPoint> points;
+    size_t head, tail;  // parts
+    size_t points;
     DWORD colour;
     bool solid;
   };
+  std::vector<std::vector<ImportPathPoint>> m_chunks;
+  std::vector<Part> m_parts;
   std::vector<Curve> m_curves;
   size_t m_totalPoints = 0;
   bool m_tooComplex = false;

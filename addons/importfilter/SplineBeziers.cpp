@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "addons/importfilter/FitSpline.h"
+
 namespace {
 
 // A control point in homogeneous form: (w x, w y, w).
@@ -225,8 +227,9 @@ bool IsSpline(int degree, const std::vector<double>& knots,
   return knots[degree] < knots[count];
 }
 
+// Through n points runs a spline of n + 2 control points.
 bool IsCurveThrough(const std::vector<ImportPoint2>& points) {
-  if (points.size() < 2 || points.size() > CSplineBeziers::kMostControlPoints) return false;
+  if (points.size() < 2 || points.size() + 2 > CSplineBeziers::kMostControlPoints) return false;
   for (const ImportPoint2& p : points)
     if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
   return true;
@@ -254,7 +257,11 @@ size_t CSplineBeziers::Points(int degree, const std::vector<double>& knots,
 }
 
 size_t CSplineBeziers::PointsThrough(const std::vector<ImportPoint2>& points) {
-  return IsCurveThrough(points) ? 1 + 3 * (points.size() - 1) : 0;
+  if (!IsCurveThrough(points)) return 0;
+  size_t spans = 0;
+  for (size_t i = 1; i < points.size(); ++i)
+    spans += points[i].x != points[i - 1].x || points[i].y != points[i - 1].y;
+  return spans == 0 ? 2 : 1 + 3 * spans;
 }
 
 bool CSplineBeziers::Append(CImportPath* path, int degree, const std::vector<double>& knots,
@@ -279,27 +286,14 @@ bool CSplineBeziers::AppendThrough(CImportPath* path, const std::vector<ImportPo
                                    ImportPoint2 startTangent, ImportPoint2 endTangent,
                                    const ImportMatrix& matrix, size_t mostPoints) {
   if (!IsCurveThrough(points)) return false;
-  const size_t n = points.size();
-  // The direction at each point, a third of which is laid off to each side of it.
-  auto tangent = [&](size_t i) -> ImportPoint2 {
-    const ImportPoint2& given = i == 0 ? startTangent : endTangent;
-    const bool end = i == 0 || i == n - 1;
-    if (end && (given.x != 0 || given.y != 0) && std::isfinite(given.x) && std::isfinite(given.y)) {
-      const double length = std::hypot(given.x, given.y);
-      const size_t other = i == 0 ? 1 : n - 2;
-      const double chord = std::hypot(points[other].x - points[i].x, points[other].y - points[i].y);
-      return {given.x / length * chord, given.y / length * chord};
-    }
-    const ImportPoint2& before = points[i == 0 ? 0 : i - 1];
-    const ImportPoint2& after = points[i == n - 1 ? n - 1 : i + 1];
-    const double scale = end ? 1.0 : 0.5;
-    return {(after.x - before.x) * scale, (after.y - before.y) * scale};
-  };
-  Begin(path, matrix, points[0]);
-  for (size_t i = 0; i + 1 < n && !Full(path, mostPoints); ++i) {
-    ImportPoint2 t0 = tangent(i), t1 = tangent(i + 1);
-    CurveTo(path, matrix, {points[i].x + t0.x / 3, points[i].y + t0.y / 3},
-            {points[i + 1].x - t1.x / 3, points[i + 1].y - t1.y / 3}, points[i + 1]);
+  const std::vector<ImportPoint2> distinct = CFitSpline::Distinct(points);
+  if (distinct.size() == 1) {  // a curve without length: nothing that a cutter would cut
+    Begin(path, matrix, distinct[0]);
+    LineTo(path, matrix, distinct[0]);
+    return true;
   }
-  return true;
+  std::vector<double> knots;
+  std::vector<ImportPoint2> controls;
+  return CFitSpline::Solve(distinct, startTangent, endTangent, &knots, &controls) &&
+         Append(path, 3, knots, controls, {}, matrix, mostPoints);
 }

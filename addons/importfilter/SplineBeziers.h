@@ -6,7 +6,7 @@
 // keep within kTolerance of the piece's size (at most kMostCubics): a count found from the piece
 // alone, so that where and how large it is drawn never changes the points it takes, and pricing
 // a spline counts what drawing it adds. A spline given only by the points it passes through is
-// laid through them as a Catmull-Rom curve.
+// the cubic that interpolates them (CFitSpline), drawn as such.
 //
 // The work is bounded by the points kept: a spline stops as soon as the path holds more than the
 // points the caller allows (a curve could not hold it whole), or no more points at all.
@@ -40,7 +40,8 @@ public:
                        const std::vector<double>& weights,
                        size_t mostPoints = CImportPath::kMaxPoints);
   static size_t PointsThrough(const std::vector<ImportPoint2>& points);
-  // A curve through the points; the optional tangents (zero for none) set its end directions.
+  // The cubic spline through the points; the optional tangents (zero for none) set its end
+  // directions. False for too few or too many points, or points no spline passes through.
   static bool AppendThrough(CImportPath* path, const std::vector<ImportPoint2>& points,
                             ImportPoint2 startTangent, ImportPoint2 endTangent,
                             const ImportMatrix& matrix,

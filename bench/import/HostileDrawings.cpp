@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "addons/importfilter/FilterRead.h"
@@ -239,6 +240,33 @@ std::string LargeRationalSplineCopies() {
              "44\n30\n45\n6\n");
 }
 
+// A block of 12 closed polylines of 12 vertices, every number of 60 characters and every
+// segment an arc, inserted 50 x 50 times.
+std::string BulgesOfLongNumbersCopied() {
+  std::string entities;
+  for (int k = 0; k < 12; ++k) {
+    entities += "0\nLWPOLYLINE\n90\n12\n70\n1\n";
+    for (int i = 0; i < 12; ++i)
+      entities += "10\n" + LongNumber(i * 3) + "\n20\n" + LongNumber(k * 4 + i % 2) + "\n42\n" +
+                  (i % 2 ? "-0." : "0.") + std::string(58, '4') + "\n";
+  }
+  return Dxf(Block("BULGES", entities), Insert("BULGES", 50, 50, 40, 60));
+}
+
+// A block of ten rational cubic splines of five pieces each inserted 20 x 20 times.
+std::string RationalSplinesCopied() {
+  std::string splines;
+  for (int k = 0; k < 10; ++k) {
+    splines += "0\nSPLINE\n70\n8\n71\n3\n";
+    const int knots[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 5, 5, 5};
+    for (int knot : knots) splines += "40\n" + std::to_string(knot) + "\n";
+    for (int i = 0; i < 8; ++i)
+      splines += Format("41\n%.2f\n10\n%.3f\n20\n%.3f\n", 1 + (i * 7 + k) % 5 * 0.75, i * 2.5,
+                        k * 3 + (i % 2) * 2.0);
+  }
+  return Dxf(Block("SPLINES", splines), Insert("SPLINES", 20, 20, 25, 35));
+}
+
 // 100,000 red solids, each followed by a blue circle.
 std::string AlternatingStyles() {
   std::string entities;
@@ -292,6 +320,8 @@ const HostileFile kFiles[] = {
     {"long-numbers-copied.dxf", LongNumbersCopied},
     {"large-rational-spline-copies.dxf", LargeRationalSplineCopies},
     {"alternating-styles.dxf", AlternatingStyles},
+    {"bulges-of-long-numbers-copied.dxf", BulgesOfLongNumbersCopied},
+    {"rational-splines-copied.dxf", RationalSplinesCopied},
     {"arcs-and-circles.plt", PlotOfArcs},
 };
 
@@ -299,10 +329,11 @@ const HostileFile kFiles[] = {
 
 bool RunChildRead() { return ChildRead::RunIfChild(kChildSwitch, ChildRead::ThroughFilter); }
 
-void Measure() {
+void Measure(const char* only) {
   char folder[MAX_PATH];
   ::GetTempPathA(MAX_PATH, folder);
   for (const HostileFile& file : kFiles) {
+    if (only && !std::strstr(file.name, only)) continue;
     const std::string bytes = file.make();
     ChildRead::WriteAndRead(kChildSwitch, std::string(folder) + "talvex-hostile-" + file.name,
                             bytes.data(), bytes.size(), file.name, kLimitSeconds);

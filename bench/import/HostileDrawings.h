@@ -10,8 +10,9 @@ namespace HostileDrawings {
 
 // When the program was started to read one file: reads it, prints its line and returns true.
 bool RunChildRead();
-// Writes the files, reads each in a process of its own and prints a line per file: its size,
-// what came of it, the time and the peak memory of the process that read it.
-void Measure();
+// Writes the files (those whose names hold the text, when one is given), reads each in a process
+// of its own and prints a line per file: its size, what came of it, the time and the peak
+// memory of the process that read it.
+void Measure(const char* only);
 
 }  // namespace HostileDrawings

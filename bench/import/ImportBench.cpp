@@ -5,7 +5,8 @@
 // record (best and mean of three reads), the time for the model to build its blocks from the
 // record, and how many curves and points came out; then the hostile files of HostileDrawings.h,
 // HostilePostScript.h and HostileImages.h, each read in a process of its own.
-// Run under Wine: bench/import.exe (bench/import.exe hostile for the hostile files alone)
+// Run under Wine: bench/import.exe (bench/import.exe hostile for the hostile files alone,
+// bench/import.exe hostile TEXT for the hostile drawings whose names hold the text)
 #include <windows.h>
 
 #include <algorithm>
@@ -159,7 +160,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 // Each hostile file is read in a process of its own, so that its peak memory is its own.
 void MeasureHostileFiles() {
   printf("Hostile files, each read in a process of its own (peak memory of that process):\n");
-  HostileDrawings::Measure();
+  HostileDrawings::Measure(nullptr);
   HostilePostScript::Measure();
   HostileImages::Measure();
 }
@@ -170,9 +171,13 @@ int main(int argc, char** argv) {
   if (HostileDrawings::RunChildRead() || HostilePostScript::RunChildRead() ||
       HostileImages::RunChildRead())
     return 0;
-  // "import.exe hostile": the hostile files only.
-  if (argc == 2 && std::string(argv[1]) == "hostile") {
-    MeasureHostileFiles();
+  // "import.exe hostile": the hostile files only; "import.exe hostile TEXT" the hostile drawings
+  // whose names hold the text.
+  if (argc >= 2 && std::string(argv[1]) == "hostile") {
+    if (argc == 3)
+      HostileDrawings::Measure(argv[2]);
+    else
+      MeasureHostileFiles();
     return 0;
   }
   char folder[MAX_PATH];

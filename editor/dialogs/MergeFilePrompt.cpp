@@ -97,6 +97,14 @@ int ReadTextFile(LPCSTR path, HGLOBAL* text) {
   }
 }
 
+// The message of the string with the drawing's place in the file filled in.
+CString PlaceMessage(UINT id, const ImportFilterReport& report) {
+  CString text, message;
+  text.LoadString(id);
+  message.Format(text, report.placeLeft, report.placeRight, report.placeBottom, report.placeTop);
+  return message;
+}
+
 }  // namespace
 
 CString FolderOfPath(LPCSTR path) {
@@ -122,11 +130,16 @@ void SetImportFilterPath(LPCSTR path) { g_importFilterPath = path ? path : ""; }
 void ShowImportReport(const ImportFilterReport& report, bool read) {
   CString text;
   if (read) {
-    // A file cut short gave what came before its end; then what was left out of that.
+    // A file cut short gave what came before its end; a drawing far off came onto the page;
+    // then what was left out of that.
     CString message;
     if (report.problem == kImportEndedEarly) {
       text.LoadString(IDS_IMPORT_ENDED_EARLY);
       message.Format(text, report.line);
+    }
+    if (report.moved) {
+      const CString moved = PlaceMessage(IDS_IMPORT_MOVED, report);
+      message += message.IsEmpty() ? moved : "\n" + moved;
     }
     if (report.images + report.texts + report.others > 0) {
       text.LoadString(IDS_IMPORT_LEFT_OUT);
@@ -173,6 +186,10 @@ void ShowImportReport(const ImportFilterReport& report, bool read) {
       break;
     default:
       break;
+  }
+  if (report.problem == kImportTooFar) {
+    AfxMessageBox(PlaceMessage(IDS_IMPORT_TOO_FAR, report), MB_OK | MB_ICONEXCLAMATION);
+    return;
   }
   text.LoadString(id);
   CString message;

@@ -4,11 +4,14 @@
 // with the reader's reason and nothing added, while copies of long layer names within the limits
 // keep their layers' colours; mutations of small seeds read whole or say why they gave nothing.
 // Pricing a spline counts the points drawing it adds, wherever and however large it is drawn;
-// a block's numbers are converted once however many copies of it are drawn.
+// a block's numbers are converted once and its pieces laid out once however many copies of it
+// are drawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addons/importfilter/DxfReader.h"
@@ -197,8 +200,79 @@ TEST(DxfHostileInput, ABlocksNumbersAreConvertedOnceHoweverManyCopiesAreDrawn) {
   EXPECT_LE(reader.NumbersConverted(), size_t(std::count(file.begin(), file.end(), '\n') / 2));
 }
 
+TEST(DxfHostileInput, ABlocksPiecesAreLaidOutOnceAndEveryCopyIsTheFirstOneMoved) {
+  // A block of a bulged polyline, a rational spline, an elliptic arc, an arc, a polyline of
+  // vertices, a solid and a line, apart from one another, inserted mirrored, stretched and
+  // turned in 4 columns and 3 rows.
+  const std::string entities =
+      "0\nLWPOLYLINE\n90\n3\n70\n1\n10\n0\n20\n0\n42\n0.7\n10\n6\n20\n0\n10\n3\n20\n4\n"
+      "0\nSPLINE\n70\n8\n71\n3\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n40\n2\n40\n2\n40\n2\n"
+      "40\n2\n41\n1\n10\n10\n20\n0\n41\n3\n10\n12\n20\n5\n41\n0.5\n10\n14\n20\n0\n41\n2\n"
+      "10\n16\n20\n5\n41\n1\n10\n18\n20\n0\n"
+      "0\nELLIPSE\n10\n24\n20\n3\n11\n3\n21\n1\n40\n0.5\n41\n0.5\n42\n4\n"
+      "0\nARC\n10\n0\n20\n12\n40\n2\n50\n10\n51\n200\n"
+      "0\nPOLYLINE\n66\n1\n70\n0\n0\nVERTEX\n10\n8\n20\n10\n42\n-0.4\n0\nVERTEX\n10\n12\n"
+      "20\n10\n0\nVERTEX\n10\n12\n20\n14\n0\nSEQEND\n"
+      "0\nSOLID\n10\n16\n20\n10\n11\n19\n21\n10\n12\n16\n22\n13\n"
+      "0\nLINE\n10\n22\n20\n10\n11\n26\n21\n14\n";
+  const int kPieces = 7, kColumns = 4, kRows = 3;
+  const double kColumnStep = 60, kRowStep = 45, kTurn = 30 * 3.14159265358979323846 / 180;
+  const std::string file =
+      Dxf(Block("PARTS", entities),
+          "0\nINSERT\n2\nPARTS\n10\n10\n20\n20\n41\n-1.5\n42\n2\n50\n30\n70\n4\n71\n3\n"
+          "44\n60\n45\n45\n");
+  CDxfReader reader;
+  CImportedDrawing drawing;
+  ImportFilterReport report = {};
+  reader.Read(file.data(), file.size(), &drawing, &report);
+  ASSERT_EQ(kImportRead, report.problem);
+  EXPECT_EQ(size_t(kPieces), reader.ShapesTaken());
+
+  // Through the filter, where the page turns y over. The first copy is the pieces drawn on
+  // their own, mirrored, stretched and turned (up to where the page puts them).
+  Reading reading = Read(kDxf, file);
+  ASSERT_TRUE(reading.read);
+  ASSERT_EQ(size_t(kPieces * kColumns * kRows), reading.curves.size());
+  Reading alone = Read(kDxf, Dxf("", entities));
+  ASSERT_EQ(size_t(kPieces), alone.curves.size());
+  const double c = std::cos(kTurn), s = std::sin(kTurn);
+  auto placed = [&](const POINTREC& p) {  // (x, y up) scaled by (-1.5, 2), turned, y down again
+    const double x = -1.5 * p.x, y = 2 * -p.y;
+    return std::make_pair(x * c - y * s, -(x * s + y * c));
+  };
+  const double offsetX = reading.curves[0].points[0].x - placed(alone.curves[0].points[0]).first;
+  const double offsetY = reading.curves[0].points[0].y - placed(alone.curves[0].points[0]).second;
+  for (int piece = 0; piece < kPieces; ++piece) {
+    const std::vector<POINTREC>& own = alone.curves[piece].points;
+    const std::vector<POINTREC>& copy = reading.curves[piece].points;
+    ASSERT_EQ(own.size(), copy.size()) << piece;
+    for (size_t i = 0; i < own.size(); ++i) {
+      EXPECT_NEAR(placed(own[i]).first + offsetX, copy[i].x, 1e-3) << piece << " at " << i;
+      EXPECT_NEAR(placed(own[i]).second + offsetY, copy[i].y, 1e-3) << piece << " at " << i;
+    }
+  }
+  // Copy (column, row) lies the turned step from the first one, its y negated.
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      const double x = column * kColumnStep, y = row * kRowStep;
+      const double dx = x * std::cos(kTurn) - y * std::sin(kTurn);
+      const double dy = -(x * std::sin(kTurn) + y * std::cos(kTurn));
+      for (int piece = 0; piece < kPieces; ++piece) {
+        const Curve& first = reading.curves[piece];
+        const Curve& copy = reading.curves[(row * kColumns + column) * kPieces + piece];
+        ASSERT_EQ(first.points.size(), copy.points.size()) << piece;
+        for (size_t i = 0; i < first.points.size(); ++i) {
+          EXPECT_NEAR(first.points[i].x + dx, copy.points[i].x, 1e-3) << piece << " at " << i;
+          EXPECT_NEAR(first.points[i].y + dy, copy.points[i].y, 1e-3) << piece << " at " << i;
+          EXPECT_EQ(first.points[i].flags, copy.points[i].flags) << piece << " at " << i;
+        }
+      }
+    }
+  }
+}
+
 // Seeds with blocks in blocks, arrays of copies, polylines with bulges, a rational spline, a
-// solid and attributes, each valid as it is.
+// solid and attributes, splines through fit points, each valid as it is.
 const char* const kSeeds[] = {
     "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n10\n1\n20\n1\n0\nLWPOLYLINE\n70\n1\n10\n0\n20\n0\n"
     "42\n0.5\n10\n5\n20\n0\n10\n2\n20\n4\n0\nENDBLK\n0\nBLOCK\n2\nB\n0\nINSERT\n2\nA\n70\n2\n71\n"
@@ -215,6 +289,10 @@ const char* const kSeeds[] = {
     "\n"
     "1\nx\n0\nSEQEND\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nO\n70\n2\n71\n"
     "2\n0\nARC\n10\n0\n20\n0\n40\n5\n50\n0\n51\n270\n0\nENDSEC\n0\nEOF\n",
+    "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nF\n0\nSPLINE\n71\n3\n74\n5\n12\n1\n22\n0\n11\n0\n21\n0\n"
+    "11\n10\n21\n12\n11\n10\n21\n12\n11\n25\n21\n5\n11\n60\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\n"
+    "SECTION\n2\nENTITIES\n0\nINSERT\n2\nF\n41\n-1\n70\n3\n71\n2\n44\n70\n45\n20\n"
+    "0\nSPLINE\n71\n3\n11\n0\n21\n40\n11\n5\n21\n45\n11\n9\n21\n40\n0\nENDSEC\n0\nEOF\n",
 };
 
 TEST(DxfHostileInput, MutatedSeedsReadWholeOrSayWhy) {

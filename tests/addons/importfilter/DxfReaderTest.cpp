@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "addons/importfilter/DxfReader.h"
 #include "addons/importfilter/ImportMatrix.h"
 #include "addons/importfilter/ImportTestSupport.h"
 
@@ -109,7 +110,7 @@ TEST(DxfReader, SplinesWithoutWeightsAreExactBezierPieces) {
   ASSERT_TRUE(through.read);
   ASSERT_EQ(7u, through.curves[0].points.size());
   EXPECT_FLOAT_EQ(10, through.curves[0].points[3].x);
-  EXPECT_FLOAT_EQ(0, through.curves[0].points[3].y);
+  EXPECT_FLOAT_EQ(-5, through.curves[0].points[3].y - through.curves[0].points[0].y);
 }
 
 struct Spline {
@@ -246,6 +247,33 @@ TEST(DxfReader, BlocksAreInsertedWithTheirTransformsAndCopies) {
   const std::string loop = "0\nBLOCK\n2\nLOOP\n0\nINSERT\n2\nLOOP\n0\nENDBLK\n";
   EXPECT_EQ(kImportDamaged, Read(kDxf, Dxf("0\nINSERT\n2\nLOOP\n", loop)).report.problem);
   EXPECT_EQ(kImportDamaged, Read(kDxf, Dxf("0\nINSERT\n2\nNONE\n")).report.problem);
+}
+
+TEST(DxfReader, TheLastDefinitionOfALayerOrBlockNameCountsWhateverItsCase) {
+  // Layers A (red, then green), b and c among many; blocks S (a 10 mm square, then a 20 mm one)
+  // and t. Names are found whatever their case.
+  std::string layers, blocks;
+  for (int i = 0; i < 300; ++i) layers += "0\nLAYER\n2\nL" + std::to_string(i) + "\n62\n5\n";
+  layers += "0\nLAYER\n2\nA\n62\n1\n0\nLAYER\n2\nb\n62\n4\n0\nLAYER\n2\na\n62\n3\n";
+  const std::string square = "0\nBLOCK\n2\nS\n" +
+                             Polyline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true) + "0\nENDBLK\n";
+  blocks += square + "0\nBLOCK\n2\nt\n" + Circle(0, 0, 1) + "0\nENDBLK\n";
+  blocks += "0\nBLOCK\n2\ns\n" + Polyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, true) +
+            "0\nENDBLK\n";
+  const std::string file =
+      "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n" + layers + "0\nENDTAB\n0\nENDSEC\n" +
+      "0\nSECTION\n2\nBLOCKS\n" + blocks + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n" +
+      Circle(0, 0, 5, "8\na\n") + Circle(20, 0, 5, "8\nB\n") + Circle(40, 0, 5, "8\nL299\n") +
+      "0\nINSERT\n8\nB\n2\nS\n10\n100\n20\n0\n0\nINSERT\n8\nB\n2\nT\n10\n200\n20\n0\n" +
+      "0\nENDSEC\n0\nEOF\n";
+  Reading reading = Read(kDxf, file);
+  ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
+  ASSERT_EQ(5u, reading.curves.size());
+  EXPECT_EQ(CDxfReader::IndexColour(3), reading.curves[0].colour);
+  EXPECT_EQ(CDxfReader::IndexColour(4), reading.curves[1].colour);
+  EXPECT_EQ(CDxfReader::IndexColour(5), reading.curves[2].colour);
+  EXPECT_NEAR(400, reading.curves[3].area, 1e-3);
+  EXPECT_NEAR(2, reading.curves[4].box.Width(), 1e-3);
 }
 
 TEST(DxfReader, SolidsTracesAndFacesTakeTheirCornersInTheirOwnOrder) {

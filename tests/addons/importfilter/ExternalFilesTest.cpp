@@ -3,10 +3,13 @@
 // Type 1 font that FontForge wrote, made when the tests run (make_fixtures.py, a ctest fixture).
 // Each is read through the filter and every outline the maker's drawing holds must be there: its
 // box within the plotter's step (0.025 mm) and its area within that step along its box's edge,
-// after the first outline's offset is taken out. Ghostscript's eps2write output is refused by
-// name.
+// after the first outline's offset is taken out; where the maker evaluated a curve of its own,
+// every point it gave lies within 5 um of an outline drawn. A drawing kilometres from the origin
+// comes onto the page, and one larger than the page can reach is refused; the report says where
+// it lay. Ghostscript's eps2write output is refused by name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -29,12 +32,19 @@ struct Expected {
   long colour;
 };
 
+struct Place {
+  double x, y;
+};
+
 struct FileExpectation {
   std::vector<Expected> outlines;
+  std::vector<Place> through;  // points the outlines pass through
   int images = 0;
   int texts = 0;
   bool more = false;
   int refused = kImportRead;  // the problem of a file the reader refuses
+  // Where a drawing lay that the filter moved onto the page or refused as too far (metres).
+  std::vector<int> place;
 };
 
 std::map<std::string, FileExpectation> ReadManifest() {
@@ -42,6 +52,7 @@ std::map<std::string, FileExpectation> ReadManifest() {
   std::ifstream manifest(std::string(kFolder) + "expected.txt");
   std::string line;
   std::map<std::string, std::vector<Expected>> cad;
+  std::map<std::string, std::vector<Place>> through;
   while (std::getline(manifest, line)) {
     std::istringstream fields(line);
     std::string kind, file;
@@ -53,12 +64,20 @@ std::map<std::string, FileExpectation> ReadManifest() {
     } else if (kind == "cad") {
       fields >> e.left >> e.bottom >> e.right >> e.top >> e.area;
       cad[file].push_back(e);
+    } else if (kind == "through") {
+      Place p = {0, 0};
+      fields >> p.x >> p.y;
+      through[file].push_back(p);
     } else if (kind == "notes") {
       fields >> files[file].images >> files[file].texts;
     } else if (kind == "more") {
       files[file].more = true;
     } else if (kind == "refused") {
       fields >> files[file].refused;
+    } else if (kind == "place") {
+      std::vector<int>& place = files[file].place;
+      place.resize(4);
+      fields >> place[0] >> place[1] >> place[2] >> place[3];
     }
   }
   // CAD drawings have y up: turned over within their own span, as the page has it.
@@ -71,11 +90,50 @@ std::map<std::string, FileExpectation> ReadManifest() {
       e.top = top, e.bottom = bottom;
       files[entry.first].outlines.push_back(e);
     }
+    for (Place p : through[entry.first]) {
+      p.y = low + high - p.y;
+      files[entry.first].through.push_back(p);
+    }
   }
   return files;
 }
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+double DistanceToSegment(Place p, Place a, Place b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
+  const double t =
+      length > 0 ? std::max(0.0, std::min(1.0, ((p.x - a.x) * dx + (p.y - a.y) * dy) / length)) : 0;
+  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// How far the point lies from the nearest of the outlines, their Bezier pieces followed in
+// steps far finer than the tolerance.
+double DistanceToOutlines(const std::vector<Curve>& curves, Place p) {
+  double nearest = 1e30;
+  for (const Curve& c : curves) {
+    const std::vector<POINTREC>& points = c.points;
+    for (size_t i = 1; i < points.size(); ++i) {
+      if (!IsOnCurvePoint(points[i].flags) || IsSubpathStart(points[i].flags)) continue;
+      const bool bezier = i >= 3 && IsControlPoint(points[i - 1].flags);
+      const POINTREC& p0 = points[bezier ? i - 3 : i - 1];
+      Place from = {p0.x, p0.y};
+      const int steps = bezier ? 64 : 1;
+      for (int k = 1; k <= steps; ++k) {
+        const double t = static_cast<double>(k) / steps, u = 1 - t;
+        Place to = {points[i].x, points[i].y};
+        if (bezier) {
+          const POINTREC &p1 = points[i - 2], &p2 = points[i - 1], &p3 = points[i];
+          to = {u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
+                u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y};
+        }
+        nearest = std::min(nearest, DistanceToSegment(p, from, to));
+        from = to;
+      }
+    }
+  }
+  return nearest;
+}
 
 TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
   std::map<std::string, FileExpectation> files = ReadManifest();
@@ -86,11 +144,25 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
     ImportFilterReport report;
     HGLOBAL record = CFilterRead::Read((std::string(kFolder) + name).c_str(), 0.0f, &report);
     Reading reading = Unpack(record, report);
+    if (!expected.place.empty()) {
+      EXPECT_EQ(expected.place, std::vector<int>({report.placeLeft, report.placeBottom,
+                                                  report.placeRight, report.placeTop}))
+          << name;
+    }
     if (expected.refused != kImportRead) {
       ExpectNothingRead(reading, expected.refused, 0, name);
       continue;
     }
     ASSERT_TRUE(reading.read) << name << ": problem " << report.problem << " line " << report.line;
+    // A drawing beyond the page's reach comes with its top left corner to the page's origin.
+    EXPECT_EQ(expected.place.empty() ? 0 : 1, report.moved) << name;
+    if (report.moved) {
+      float left = 1e30f, top = 1e30f;
+      for (const Curve& c : reading.curves)
+        left = std::min(left, c.box.left), top = std::min(top, c.box.top);
+      EXPECT_NEAR(0, left, kStep) << name;
+      EXPECT_NEAR(0, top, kStep) << name;
+    }
     EXPECT_EQ(expected.images, report.images) << name;
     EXPECT_EQ(expected.texts, report.texts) << name;
     if (!expected.more) {
@@ -127,6 +199,10 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
         EXPECT_EQ(static_cast<DWORD>(e.colour), match->colour) << name << " at " << e.left;
         EXPECT_TRUE(match->solid) << name << " at " << e.left;
       }
+    }
+    for (const Place& p : expected.through) {
+      EXPECT_LT(DistanceToOutlines(reading.curves, {p.x + dx, p.y + dy}), 0.005)
+          << name << ": no outline through " << p.x << ", " << p.y;
     }
   }
 }

@@ -20,9 +20,13 @@ in millimetres with y growing downward (the page's orientation), AREA -1 for ope
 COLOUR -1 where the file keeps none (or the outline is stroked, not filled); and what it must
 count as left out:
     notes FILE IMAGES TEXTS
-"refused FILE PROBLEM" names a file the reader must refuse, and the report's problem.
+"refused FILE PROBLEM" names a file the reader must refuse, and the report's problem. "place FILE
+LEFT BOTTOM RIGHT TOP" gives, in whole metres, where the report must say a drawing lies that was
+moved onto the page (or refused as too far); such a drawing's top left corner comes to the
+page's origin.
 CAD drawings list their outlines as "cad FILE LEFT BOTTOM RIGHT TOP AREA", with y up as in the
-file. "more FILE" says the file holds further outlines (text as outlines). A reader may place a
+file, and points that a curve of theirs passes through, as their maker evaluates it, as
+"through FILE X Y". "more FILE" says the file holds further outlines (text as outlines). A reader may place a
 drawing anywhere on the page: the outlines are compared after the first one's offset is taken
 out.
 """
@@ -199,9 +203,9 @@ def measure(file, entity, closed, scale=1.0):
     # ezdxf's path of a spline with unclamped knots runs outside the spline's parameter range;
     # its B-spline itself does not.
     if entity.dxftype() == "SPLINE":
-        points = list(entity.construction_tool().flattening(0.0005))
+        points = list(entity.construction_tool().flattening(0.0005 / scale))
     else:
-        points = list(ezpath.make_path(entity).flattening(0.0005))
+        points = list(ezpath.make_path(entity).flattening(0.0005 / scale))
     xs = [p.x * scale for p in points]
     ys = [p.y * scale for p in points]
     area = 0.0
@@ -279,6 +283,45 @@ def cad_drawing():
     splines.saveas(os.path.join(FOLDER, "cad-splines.dxf"))
     for entity in msp:
         measure("cad-splines.dxf", entity, entity.closed)
+
+    # Splines given by the points they pass through: a 60 mm wave with its end tangents and
+    # without, turns of several sizes, a run nearly straight that bends. ezdxf evaluates the
+    # interpolating cubic itself; a circle tells where the reader put the drawing.
+    fit = ezdxf.new("R2018")
+    fit.units = ezdxf.units.MM
+    msp = fit.modelspace()
+    msp.add_circle((0, 60), 3)
+    wave = [(10, 0), (20, 12), (35, 3), (50, 18), (70, 0)]
+    msp.add_spline(fit_points=wave)
+    tangent = msp.add_spline(fit_points=[(x, y + 30) for x, y in wave])
+    tangent.dxf.start_tangent = (1, 0, 0)
+    tangent.dxf.end_tangent = (0, -1, 0)
+    msp.add_spline(fit_points=[(90, 0), (91, 4), (100, 5), (130, 0), (131, 20), (150, 25)])
+    msp.add_spline(fit_points=[(90, 40), (100, 40.5), (110, 40), (120, 45), (125, 60)])
+    fit.saveas(os.path.join(FOLDER, "cad-fit-splines.dxf"))
+    for entity in msp:
+        measure("cad-fit-splines.dxf", entity, entity.dxftype() == "CIRCLE")
+        if entity.dxftype() == "SPLINE":
+            for p in entity.construction_tool().approximate(300):
+                lines.append("through cad-fit-splines.dxf %.6f %.6f" % (p.x, p.y))
+
+    # Site coordinates in metres, as building plans have them: a 1.5 m sign 2.5 km from the
+    # origin, and a plan whose parts lie 2.5 km apart (larger than any page).
+    for name, corners in (("cad-site.dxf", [(2500, 1200)]),
+                          ("cad-site-spread.dxf", [(0, 0), (2500, 1200)])):
+        site = ezdxf.new("R2018")
+        site.units = ezdxf.units.M
+        for x, y in corners:
+            site.modelspace().add_lwpolyline([(x, y), (x + 1.5, y), (x + 1.5, y + 0.6), (x, y + 0.6)],
+                                             close=True)
+            site.modelspace().add_circle((x + 0.3, y + 0.3), 0.2)
+        site.saveas(os.path.join(FOLDER, name))
+        if len(corners) == 1:
+            for entity in site.modelspace():
+                measure(name, entity, True, 1000)
+        else:
+            lines.append("refused %s 12" % name)
+        lines.append("place %s %d %d 2502 1201" % (name, corners[0][0], corners[0][1]))
 
     # Release 12: polylines of vertices, no units.
     old = ezdxf.new("R12")

@@ -438,6 +438,42 @@ TEST_F(ClipboardCommands, OtherProgramsFilesMergeThroughTheImportFilterWhichSays
   SetImportFilterPath(nullptr);
 }
 
+TEST_F(ClipboardCommands, APlanInSiteCoordinatesMergesOntoThePageAndSaysWhereItLay) {
+  SetImportFilterPath("program\\TalvexFilter.dll");
+  MessageBoxCapture boxes;
+  // Metres: a 1.5 m x 0.6 m sign 2.5 km east and 1.2 km north of the origin; the same with a
+  // survey mark at the origin, which no page can hold together with it.
+  auto plan = [&](const char* name, bool mark) {
+    std::string dxf =
+        "0\nSECTION\n2\nHEADER\n9\n$INSUNITS\n70\n6\n0\nENDSEC\n"
+        "0\nSECTION\n2\nENTITIES\n"
+        "0\nLWPOLYLINE\n90\n4\n70\n1\n10\n2500\n20\n1200\n10\n2501.5\n20\n1200\n"
+        "10\n2501.5\n20\n1200.6\n10\n2500\n20\n1200.6\n";
+    if (mark) dxf += "0\nCIRCLE\n10\n0\n20\n0\n40\n0.1\n";
+    const std::string path = folder.File(name);
+    WriteFile(path, BytesOfText((dxf + "0\nENDSEC\n0\nEOF\n").c_str()));
+    return path;
+  };
+  for (const std::string& path : {plan("sign.dxf", false), plan("survey.dxf", true)}) {
+    MergeDialogAnswer answer(path);
+    second.view->SendMessage(WM_COMMAND, ID_FILE_MERGE);
+  }
+  ASSERT_EQ(1, second.document->GetBlockList().GetSize());
+  const CFRect box = second.document->GetBlockList().GetBlock(0)->m_box;
+  EXPECT_NEAR(0, box.left, 1e-3);
+  EXPECT_NEAR(0, box.top, 1e-3);
+  EXPECT_NEAR(1500, box.Width(), 1e-2);
+  EXPECT_NEAR(600, box.Height(), 1e-2);
+  ASSERT_EQ(2u, boxes.Count());
+  EXPECT_EQ("图形在文件中位于 x 2500 至 2502 米, y 1200 至 1201 米, 超出页面范围, 已移到页面上。",
+            boxes.Boxes()[0].text);
+  EXPECT_EQ(
+      "图形在文件中位于 x -1 至 2502 米, y -1 至 1201 米, 大于页面能及的100米, 无法移到页面上, "
+      "未读入!",
+      boxes.Boxes()[1].text);
+  SetImportFilterPath(nullptr);
+}
+
 TEST_F(ClipboardCommands, AnEpsCutInsideItsDrawingMergesWhatCameBeforeAndSaysItEndedEarly) {
   SetImportFilterPath("program\\TalvexFilter.dll");
   MessageBoxCapture boxes;
