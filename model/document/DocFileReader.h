@@ -7,8 +7,8 @@
 // can and leaves out blocks far outside any page (CLoadDamage), a damaged guide block or
 // font-mount section is left out, a damaged font-mount entry is left out alone. Such a partial
 // read says so, so that the original file can be kept, and damage to the page or the block list
-// comes back as one message that says what was kept,
-// for the document to show. Each step reports its progress text to the main window.
+// comes back as one message that says what was kept, for the document to show. Each step reports
+// its progress text to the main window.
 //
 // A file whose block list is its last section, as this program writes every file, is not read
 // into memory whole: the sections before the list are, and the list, nearly all of a large
