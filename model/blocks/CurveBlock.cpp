@@ -453,31 +453,47 @@ CBlock* CCurveBlock::FromRecord(const BYTE* record, size_t available) {
       !CBlockRecordReader::ArePointRecordsFinite(fields.Current(), static_cast<size_t>(n)))
     return nullptr;
   const BYTE* points = fields.Current();
-  // The last record of the count is the end record, whatever its flag: read as a point, the one
-  // of a damaged record would draw a line to wherever its bytes say, and a save would keep it.
-  const bool ended = LoadPointRecord(points, static_cast<size_t>(n) - 1).flags == kPointEnd;
+  // The points stand before the first end record. One before the last record of the count ends
+  // the curve there, as far as it was ever drawn or cut; the records after it are left out. With
+  // none, the last record of the count is the end record, whatever its flag: read as a point, the
+  // one of a damaged record would draw a line to wherever its bytes say, and a save would keep it.
+  const int path = std::min(FirstEndRecord(points, n), n - 1);
+  const bool whole = path == n - 1 && LoadPointRecord(points, path).flags == kPointEnd;
   // A point far outside any page, or too few left to be stored once the end is mended: the curve
   // is damage and is left out; its record is whole, so what follows it is read.
-  if ((!ended && n < kFewestStoredRecords) ||
-      (CLoadDamage::LeavesOutFarPoints() && !PointsWithinBounds(points, n - 1, matrix))) {
+  if ((!whole && path + 1 < kFewestStoredRecords) ||
+      (CLoadDamage::LeavesOutFarPoints() && !PointsWithinBounds(points, path, matrix))) {
     CLoadDamage::NoteLeftOut();
     return nullptr;
   }
   std::unique_ptr<CCurveBlock> curve(new CCurveBlock);
   reader.ReadHeaderInto(*curve, false);
   curve->m_colour = colour;
-  curve->m_box = box;
-  curve->m_matrix = matrix;
-  // The points stand in the record in the store's own 9-byte form; the length check above has
-  // made sure that all of them lie before the end byte.
-  curve->m_store.AssignBytes(points, n, n + 1);
-  curve->m_boxHasPoint = true;
-  if (!ended) {
-    curve->m_store.Set(n - 1, MakePointRecord(0.0f, 0.0f, kPointEnd));
+  if (path == n - 1) {
+    curve->m_box = box;
+    curve->m_matrix = matrix;
+    // The points stand in the record in the store's own 9-byte form; the length check above has
+    // made sure that all of them lie before the end byte.
+    curve->m_store.AssignBytes(points, n, n + 1);
+    if (!whole) curve->m_store.Set(n - 1, MakePointRecord(0.0f, 0.0f, kPointEnd));
+    curve->m_boxHasPoint = true;
+  } else {
+    // The record's box holds the points left out as well.
+    std::vector<POINTREC> kept;
+    for (int i = 0; i < path; ++i) kept.push_back(LoadPointRecord(points, static_cast<size_t>(i)));
+    curve->AssignPath(kept);
+    curve->Transform(matrix);
+  }
+  if (!whole)
     CLoadDamage::NoteMended(AfxLoadString(DocumentText::kDamagedList),
                             AfxLoadString(DocumentText::kDamagedCaption));
-  }
   return curve.release();
+}
+
+int CCurveBlock::FirstEndRecord(const BYTE* records, int count) {
+  for (int i = 0; i < count; ++i)
+    if (LoadPointRecord(records, static_cast<size_t>(i)).flags == kPointEnd) return i;
+  return count;
 }
 
 bool CCurveBlock::PointsWithinBounds(const BYTE* records, int count, const CMatrix2D& matrix) {

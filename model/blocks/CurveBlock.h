@@ -32,9 +32,10 @@ public:
   static const int kFewestStoredRecords = 3;
 
   // A curve from a '#' record of the given size; null for another tag or a damaged record. A
-  // last record that is not the end record is taken for it (the damage mended); a curve with too
-  // few points left by that to be stored, or in a file being read one with a point far outside
-  // any page, is left out (CLoadDamage).
+  // last record that is not the end record is taken for it, and an end record before the last
+  // ends the curve there (the damage mended); a curve with too few points left by that to be
+  // stored, or in a file being read one with a point far outside any page, is left out
+  // (CLoadDamage).
   static CBlock* FromRecord(const BYTE* record, size_t available);
 
   // Building a path. Each returns the new count.
@@ -203,6 +204,8 @@ private:
   // Whether each of the first count point records, mapped by the matrix, lies within the bounds
   // of a drawing (CDrawingBounds); special records carry no point.
   static bool PointsWithinBounds(const BYTE* records, int count, const CMatrix2D& matrix);
+  // The index of the first end record among count records, count when there is none.
+  static int FirstEndRecord(const BYTE* records, int count);
   void WidenBox(const POINTREC& point);
   // The outline in a one-pixel pen of the curve's colour; on the screen in the fewest calls.
   void StrokeOutline(CDC* dc, CMatrix2D* matrix, bool onScreen);

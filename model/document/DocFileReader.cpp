@@ -131,7 +131,8 @@ CDocFileReader::Error CDocFileReader::ReadSections() {
   CDocFileHeader::Check check = m_header.Read(m_file.data(), m_file.size());
   if (check == CDocFileHeader::kNotDocument) return kNotDocument;
   if (check == CDocFileHeader::kWrongVersion) return kWrongVersion;
-  if (check != CDocFileHeader::kValid) return kDamaged;
+  if (check != CDocFileHeader::kValid || m_file.size() < CDocFileHeader::kFirstSectionOffset)
+    return kDamaged;
 
   // Both sections are always written; a table without them is not a document's.
   ShowStatus(kCheckingPageSettings);
@@ -140,18 +141,23 @@ CDocFileReader::Error CDocFileReader::ReadSections() {
     return kDamaged;
 
   ShowStatus(kReadingPageSettings);
-  if (!m_header.PointsIntoFile(kPageSettingsSection, m_file.size())) return kDamaged;
   size_t available = 0;
   const BYTE* page = SectionStart(kPageSettingsSection, &available);
   m_page.m_width = 400.0f;
   m_page.m_height = 900.0f;
-  if (!m_page.ReadFrom(page, available, CDocFileHeader::kVersion)) return kDamaged;
+  // Past a whole header the file is a damaged document: its page keeps these values.
+  const bool pageDamaged = !page || !m_page.ReadFrom(page, available, CDocFileHeader::kVersion);
+  if (pageDamaged) m_partial = true;
 
   ShowStatus(kCheckingText);
   ReadText();
   ShowStatus(kCheckingBlockList);
   Error blockList = ReadBlockList();
   if (blockList != kNoError) return blockList;
+  if (pageDamaged && m_blocks.IsEmpty()) return kBlockListDamaged;
+  if (pageDamaged && m_damageMessage.IsEmpty())
+    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileMended),
+                           static_cast<int>(m_blocks.GetSize()));
   ShowStatus(kCheckingGuides);
   ReadGuides();
   ShowStatus(kReadingFontMount);
@@ -201,20 +207,23 @@ CDocFileReader::Error CDocFileReader::ReadBlockList() {
   if (m_header.GetOffset(kBlockListSection) == 0) return kNoError;
   if (m_listFile) return ReadBlockListFromFile(m_header.GetOffset(kBlockListSection));
   // Without a list to start from no block can be found.
-  if (!m_header.PointsIntoFile(kBlockListSection, m_file.size())) return kDamaged;
+  if (!m_header.PointsIntoFile(kBlockListSection, m_file.size())) return kBlockListDamaged;
   size_t available = 0;
   const BYTE* section = SectionStart(kBlockListSection, &available);
   ShowStatus(kReadingBlockList);
-  CByteReader reader(section, available);
-  BYTE tag = 0;
   DWORD length = 0;
-  if (!reader.ReadByte(tag) || tag != kSegArrayRecordTag || !reader.ReadDWord(length) ||
-      length < kShortestBlockList)
-    return kDamaged;
+  if (!ReadListLength(section, available, &length)) return kBlockListDamaged;
   // A file cut short keeps the blocks that are there; the list notes the damage.
   if (length > available) length = static_cast<DWORD>(available);
   CLoadDamage damage;
   return TakeList(LoadSegArray(section, length), damage);
+}
+
+bool CDocFileReader::ReadListLength(const BYTE* head, size_t size, DWORD* length) {
+  CByteReader reader(head, size);
+  BYTE tag = 0;
+  return reader.ReadByte(tag) && tag == kSegArrayRecordTag && reader.ReadDWord(*length) &&
+         *length >= kShortestBlockList;
 }
 
 CDocFileReader::Error CDocFileReader::ReadBlockListFromFile(size_t offset) {
@@ -223,13 +232,8 @@ CDocFileReader::Error CDocFileReader::ReadBlockListFromFile(size_t offset) {
   BYTE head[5] = {};
   m_listFile->Seek(static_cast<LONGLONG>(offset), CFile::begin);
   UINT got = m_listFile->Read(head, sizeof head);
-  CByteReader reader(head, got);
-  BYTE tag = 0;
   DWORD length = 0;
-  if (!reader.ReadByte(tag) || tag != kSegArrayRecordTag || !reader.ReadDWord(length) ||
-      length < kShortestBlockList)
-    return kDamaged;
-  // A file cut short keeps the blocks that are there; the list notes the damage.
+  if (!ReadListLength(head, got, &length)) return kBlockListDamaged;
   if (length > available) length = static_cast<DWORD>(available);
   m_listFile->Seek(static_cast<LONGLONG>(offset), CFile::begin);
   CLoadDamage damage;
@@ -238,7 +242,7 @@ CDocFileReader::Error CDocFileReader::ReadBlockListFromFile(size_t offset) {
 
 CDocFileReader::Error CDocFileReader::TakeList(CSegArray* read, const CLoadDamage& damage) {
   std::unique_ptr<CSegArray> blocks(read);
-  if (!blocks) return damage.Any() ? kBlockListDamaged : kDamaged;
+  if (!blocks) return kBlockListDamaged;
   if (!damage.Any()) {
     MoveBlocks(*blocks, m_blocks);
     return kNoError;

@@ -1,12 +1,14 @@
 // CDocFileReader: reads a whole document file into memory and takes from it what can be read,
 // every section checked against the file's size and its own length words before it is used.
-// A file is refused whole only when it is no document, has no usable page settings or block list
-// at all, or its block list yields no block. Otherwise damage costs only what it touches: a block
-// list keeps the blocks before a record it cannot build, mends what it can and leaves out blocks
-// far outside any page (CLoadDamage), a damaged guide block or font-mount section is left out, a
-// damaged font-mount entry is left out alone. Such a partial read says so, so that the original
-// file can be kept, and the block list's damage comes back as one message that says what was kept,
-// for the document to show. Each step reports its progress text to the main window.
+// A file is refused whole only when it is no document (no whole header and section table) or
+// yields no block; past a whole header that refusal says the document is damaged and nothing
+// could be read from it. Otherwise damage costs only what it touches: damaged page settings leave
+// a new page's size, a block list keeps the blocks before a record it cannot build, mends what it
+// can and leaves out blocks far outside any page (CLoadDamage), a damaged guide block or
+// font-mount section is left out, a damaged font-mount entry is left out alone. Such a partial
+// read says so, so that the original file can be kept, and damage to the page or the block list
+// comes back as one message that says what was kept, for the document to show. Each step reports
+// its progress text to the main window.
 //
 // A file whose block list is its last section, as this program writes every file, is not read
 // into memory whole: the sections before the list are, and the list, nearly all of a large
@@ -78,6 +80,9 @@ private:
   const BYTE* SectionStart(DocFileSection section, size_t* available);
   void ReadText();
   Error ReadBlockList();
+  // The length word of the block list whose first size bytes are given; false when they begin
+  // no list that can hold a block.
+  static bool ReadListLength(const BYTE* head, size_t size, DWORD* length);
   // The block list from the file when it was left out of the bytes in memory.
   Error ReadBlockListFromFile(size_t offset);
   // Takes the blocks of a list read with the load's damage.

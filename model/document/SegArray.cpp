@@ -346,6 +346,13 @@ template <class Source>
 CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged) {
   CLoadDamage::ListScope scope;
   std::unique_ptr<CSegArray> list(new CSegArray);
+  // The list holds what its own length says, as far as the bytes given reach: its end byte
+  // stands last, and one anywhere before that is damage that would drop every record after it.
+  DWORD ownLength = 0;
+  CByteReader head(source.Bytes(0, kListHeaderSize), kListHeaderSize);
+  head.Skip(1);
+  head.ReadDWord(ownLength);
+  available = std::min<size_t>(available, ownLength);
   list->Reserve(source.CountRecords(available));
   size_t position = kListHeaderSize;
   bool ended = false;
@@ -354,7 +361,7 @@ CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged) {
       list->Reserve(ExpectedBlocks(*list, position, available));
     const BYTE* tag = source.Bytes(position, 1);
     if (tag && *tag == kListEndByte) {
-      ended = true;
+      ended = position + 1 == available;
       break;
     }
     // The length is checked against what the list has left; the record's reader then needs

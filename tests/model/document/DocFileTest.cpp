@@ -239,7 +239,6 @@ TEST(DocFileDamage, BlockListKeepsTheBlocksBeforeTheDamage) {
   const std::string keptTwo = "文件已损坏: 读入了损坏处之前的 2 个物件, 其后的内容不能读出.";
   const std::string keptOne = "文件已损坏: 读入了损坏处之前的 1 个物件, 其后的内容不能读出.";
   const std::string keptNone = "文件已损坏, 没有能读出的物件!";
-  const std::string refused = "非镌图匠文件或文件有错误!";
   struct Case {
     const char* what;
     size_t at;
@@ -249,7 +248,7 @@ TEST(DocFileDamage, BlockListKeepsTheBlocksBeforeTheDamage) {
     INT_PTR blocksKept;
     std::string message;
   } cases[] = {
-      // The list's own length is not compared with what it holds.
+      // A list's own length that runs past the file ends where the file ends.
       {"list length past the end", 92, static_cast<DWORD>(file.size() - 91 + 1), 4,
        CDocFileReader::kNoError, 2, ""},
       {"list length huge", 92, 0xFFFFFFF0, 4, CDocFileReader::kNoError, 2, ""},
@@ -262,9 +261,11 @@ TEST(DocFileDamage, BlockListKeepsTheBlocksBeforeTheDamage) {
       {"first record unknown", 96, 0x7F, 1, CDocFileReader::kBlockListDamaged, 0, keptNone},
       {"first record longer than the list", 97, 5000, 4, CDocFileReader::kBlockListDamaged, 0,
        keptNone},
-      {"list length zero", 92, 0, 4, CDocFileReader::kDamaged, 0, refused},
-      {"list length too short for a block", 92, 6, 4, CDocFileReader::kDamaged, 0, refused},
-      {"not a list", 91, 3, 1, CDocFileReader::kDamaged, 0, refused},
+      // Past a whole header, a list that cannot be read is a damaged document's.
+      {"list length zero", 92, 0, 4, CDocFileReader::kBlockListDamaged, 0, keptNone},
+      {"list length too short for a block", 92, 6, 4, CDocFileReader::kBlockListDamaged, 0,
+       keptNone},
+      {"not a list", 91, 3, 1, CDocFileReader::kBlockListDamaged, 0, keptNone},
   };
   for (const Case& c : cases) {
     Bytes damaged = file;
@@ -329,7 +330,9 @@ TEST(DocFileDamage, HeaderAndTable) {
   version[14] = 0xD0;  // 6.5f
   EXPECT_EQ(CDocFileReader::kWrongVersion, ReadBytes(version));
 
-  // A section the open cannot do without refuses the file; any other costs only itself.
+  // A section the open cannot do without refuses the file, as no document without the page
+  // settings' or font mount's entry and as a damaged one when nothing else is left; any other
+  // section costs only itself.
   struct Case {
     const char* what;
     size_t at;
@@ -337,8 +340,9 @@ TEST(DocFileDamage, HeaderAndTable) {
     CDocFileReader::Error error;
     bool partial;
   } cases[] = {{"table size word", 16, 36, CDocFileReader::kNoError, false},
-               {"page settings past the end", 20, 91, CDocFileReader::kDamaged, false},
-               {"page settings inside the header", 20, 16, CDocFileReader::kDamaged, false},
+               {"page settings past the end", 20, 91, CDocFileReader::kBlockListDamaged, false},
+               {"page settings inside the header", 20, 16, CDocFileReader::kBlockListDamaged,
+                false},
                {"no page settings", 20, 0, CDocFileReader::kDamaged, false},
                {"no font mount", 24, 0, CDocFileReader::kDamaged, false},
                {"font mount inside the header", 24, 12, CDocFileReader::kNoError, true},
@@ -347,8 +351,8 @@ TEST(DocFileDamage, HeaderAndTable) {
                {"text far past the end", 28, 0x80000000, CDocFileReader::kNoError, true},
                {"guides inside the header", 32, 50, CDocFileReader::kNoError, true},
                {"guides past the end", 32, 5000, CDocFileReader::kNoError, true},
-               {"block list inside the header", 36, 20, CDocFileReader::kDamaged, false},
-               {"block list past the end", 36, 5000, CDocFileReader::kDamaged, false}};
+               {"block list inside the header", 36, 20, CDocFileReader::kBlockListDamaged, false},
+               {"block list past the end", 36, 5000, CDocFileReader::kBlockListDamaged, false}};
   for (const Case& c : cases) {
     Bytes damaged = good;
     PutDWord(damaged, c.at, c.value);
@@ -368,9 +372,10 @@ TEST(DocFileDamage, SectionLengths) {
     DWORD value;
     CDocFileReader::Error error;
     size_t textBytes;
-  } cases[] = {{"page settings longer than the file", 51, 1000, CDocFileReader::kDamaged, 0},
-               {"page settings without all values", 51, 20, CDocFileReader::kDamaged, 0},
-               {"page settings length zero", 51, 0, CDocFileReader::kDamaged, 0},
+  } cases[] = {{"page settings longer than the file", 51, 1000, CDocFileReader::kBlockListDamaged,
+                0},
+               {"page settings without all values", 51, 20, CDocFileReader::kBlockListDamaged, 0},
+               {"page settings length zero", 51, 0, CDocFileReader::kBlockListDamaged, 0},
                {"font-mount table past the end", 83, 14 * 10, CDocFileReader::kNoError, 3},
                {"font-mount table not whole entries", 83, 3, CDocFileReader::kNoError, 3},
                {"text longer than the file", 87, 4, CDocFileReader::kNoError, 3},

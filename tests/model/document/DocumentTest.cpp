@@ -215,14 +215,14 @@ TEST(DocumentFile, RefusedFilesSayWhyAndLeaveNothingHalfLoaded) {
     EXPECT_EQ(400.0f, doc.GetPageSettings().m_width) << c.what;
   }
 
-  // Cut short inside the guide section.
+  // Cut short inside the guide section: a whole header, and no block.
   std::string path = folder.File("short.T42");
   WriteFileBytes(path, Bytes(file.begin(), file.begin() + blockList - 3));
   CTALVEX42Doc doc;
   MessageBoxCapture boxes;
   EXPECT_FALSE(doc.OnOpenDocument(path.c_str()));
   ASSERT_EQ(1u, boxes.Count());
-  EXPECT_EQ("非镌图匠文件或文件有错误!", boxes.Last().text);
+  EXPECT_EQ("文件已损坏, 没有能读出的物件!", boxes.Last().text);
 }
 
 TEST(DocumentFile, FontMountAndTextOfAnOpenedFileSurviveASave) {
