@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "model/geometry/Contour.h"
 #include "text/CodeTable.h"
@@ -122,6 +123,10 @@ bool CTrueTypeFile::ReadRange(DWORD offset, DWORD length, std::vector<BYTE>& out
   if (offset > m_length || length > m_length - offset || length > kLargestTable) return false;
   out.resize(length);
   if (length == 0) return true;
+  if (m_inMemory) {
+    std::memcpy(out.data(), m_bytes.data() + offset, length);
+    return true;
+  }
   try {
     m_file.Seek(offset, CFile::begin);
     return m_file.Read(out.data(), length) == length;
@@ -142,7 +147,41 @@ bool CTrueTypeFile::Open(LPCSTR path) {
   if (m_length > 0xFFFFFFFFull) return false;
   if (!ReadDirectory() || !ReadHead() || !ReadMaxp() || !ReadCmap()) return false;
   ReadName();
+  ReadHorizontalMetrics();
   return m_loca.length > 0 && m_glyf.offset > 0;
+}
+
+bool CTrueTypeFile::OpenBytes(std::vector<BYTE> bytes) {
+  if (bytes.size() > 0xFFFFFFFFull) return false;
+  m_bytes = std::move(bytes);
+  m_inMemory = true;
+  m_length = m_bytes.size();
+  if (!ReadDirectory() || !ReadHead() || !ReadMaxp()) return false;
+  ReadCmap();
+  ReadName();
+  ReadHorizontalMetrics();
+  return m_loca.length > 0 && m_glyf.offset > 0;
+}
+
+void CTrueTypeFile::ReadHorizontalMetrics() {
+  std::vector<BYTE> hhea;
+  if (m_hhea.length < 36 || !ReadRange(m_hhea.offset, 36, hhea)) return;
+  WORD longMetrics = 0;
+  BigEndian(hhea).U16(34, longMetrics);
+  const DWORD needed = 4u * longMetrics;
+  if (longMetrics == 0 || m_hmtx.length < needed ||
+      !ReadRange(m_hmtx.offset, needed, m_horizontalMetrics))
+    return;
+  m_longMetrics = longMetrics;
+}
+
+WORD CTrueTypeFile::GetAdvanceWidth(WORD glyph) const {
+  if (m_longMetrics == 0) return 0;
+  // Glyphs past the long metrics share the last one's advance.
+  const size_t entry = std::min<size_t>(glyph, m_longMetrics - 1u);
+  WORD width = 0;
+  BigEndian(m_horizontalMetrics).U16(4 * entry, width);
+  return width;
 }
 
 bool CTrueTypeFile::ReadDirectory() {
@@ -158,8 +197,8 @@ bool CTrueTypeFile::ReadDirectory() {
   struct Wanted {
     const char* tag;
     Table* table;
-  } wanted[] = {{"name", &m_name}, {"head", &m_head}, {"maxp", &m_maxp},
-                {"cmap", &m_cmap}, {"loca", &m_loca}, {"glyf", &m_glyf}};
+  } wanted[] = {{"name", &m_name}, {"head", &m_head}, {"maxp", &m_maxp}, {"cmap", &m_cmap},
+                {"loca", &m_loca}, {"glyf", &m_glyf}, {"hhea", &m_hhea}, {"hmtx", &m_hmtx}};
   for (size_t i = 0; i < seen; ++i) {
     size_t at = i * kTableRecordSize;
     Table table;

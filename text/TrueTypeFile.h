@@ -1,5 +1,6 @@
-// CTrueTypeFile: reads character outlines straight from a TrueType font file, without GDI. It
-// finds its tables among the first 40 of the table directory (name, head, maxp, cmap, loca, glyf),
+// CTrueTypeFile: reads character outlines straight from a TrueType font file, or from a font held
+// in memory, without GDI. It finds its tables among the first 40 of the table directory (name,
+// head, maxp, cmap, loca, glyf, and hhea and hmtx for advance widths),
 // maps a character code to a glyph through the first cmap subtable of format 2 or 4, and turns the
 // glyph's quadratic contours into a CContour of cubic pieces in font units, y up. Composite glyphs
 // are built from their components (offsets and scales; a component placed by point matching is
@@ -43,6 +44,11 @@ public:
   // Opens the file and reads what every glyph needs; false when it does not open or a table is
   // missing or damaged.
   bool Open(LPCSTR path);
+  // The same for a font held in memory, as documents embed them: glyphs are taken by index, so a
+  // character map is not needed.
+  bool OpenBytes(std::vector<BYTE> bytes);
+  // The advance width of a glyph in font units, from the horizontal metrics; 0 without them.
+  WORD GetAdvanceWidth(WORD glyph) const;
   const TtfMetrics& GetMetrics() const { return m_metrics; }
   WORD GetNameLanguage() const { return m_nameLanguage; }
 
@@ -78,6 +84,7 @@ private:
   bool ReadHead();
   bool ReadMaxp();
   bool ReadCmap();
+  void ReadHorizontalMetrics();
   WORD ConvertCode(WORD code, int selector, UINT* codePage) const;
   WORD LookUp(WORD code) const;
   WORD LookUpFormat2(WORD code) const;
@@ -90,7 +97,11 @@ private:
 
   CFile m_file;
   ULONGLONG m_length = 0;
-  Table m_name, m_head, m_maxp, m_cmap, m_loca, m_glyf;
+  std::vector<BYTE> m_bytes;  // a font in memory; empty for a file
+  bool m_inMemory = false;
+  Table m_name, m_head, m_maxp, m_cmap, m_loca, m_glyf, m_hhea, m_hmtx;
+  std::vector<BYTE> m_horizontalMetrics;
+  WORD m_longMetrics = 0;
   TtfMetrics m_metrics;
   WORD m_nameLanguage = 0;
   WORD m_nameEncoding = 0;

@@ -23,6 +23,7 @@ public:
     ImportMatrix ctm;
     DWORD colour = 0;
     int components = 1;  // of the colour space
+    int font = 0;        // CPsFonts' index of the current font
   };
 
   // The budget must outlive the states.

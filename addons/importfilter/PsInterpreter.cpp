@@ -1,12 +1,14 @@
 #include "addons/importfilter/PsInterpreter.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "model/geometry/PointRecord.h"
 
 // clang-format off
 enum CPsInterpreter::Op : int {
@@ -233,7 +235,8 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
       m_report(report),
       m_budget(limits.work, limits.memory),
       m_arena(&m_budget),
-      m_states(&m_budget, ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint)) {
+      m_states(&m_budget, ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint)),
+      m_fonts(&m_budget) {
   for (const OperatorName& entry : kOperators) {
     const int id = Intern(entry.name);
     m_builtins[id] = entry.op;
@@ -858,11 +861,153 @@ void CPsInterpreter::MatrixOperator(int op) {
 void CPsInterpreter::Show(int op) {
   static const int kOperands[] = {1, 3, 4, 6, 2, 2, 1, 2};
   const int taken = kOperands[op - kShow];
-  for (int i = 0; i < taken; ++i) {
-    Object operand;
-    if (!Pop(&operand)) return;
+  if (static_cast<int>(m_stack.size()) < taken) return Fail();
+  const Object* operands = &m_stack[m_stack.size() - taken];
+  auto number = [&](int i) {
+    return operands[i].type == PsObject::kNumber ? operands[i].number : 0;
+  };
+  bool drawn = false;
+  switch (op) {
+    case kShow:
+      drawn = ShowString(operands[0], {0, 0}, -1, {0, 0}, false);
+      break;
+    case kAShow:
+      drawn = ShowString(operands[2], {number(0), number(1)}, -1, {0, 0}, false);
+      break;
+    case kWidthShow:
+      drawn = ShowString(operands[3], {0, 0}, static_cast<int>(number(2)), {number(0), number(1)},
+                         false);
+      break;
+    case kAWidthShow:
+      drawn = ShowString(operands[5], {number(3), number(4)}, static_cast<int>(number(2)),
+                         {number(0), number(1)}, false);
+      break;
+    case kCharPath:
+      drawn = ShowString(operands[0], {0, 0}, -1, {0, 0}, true);
+      break;
+    default:
+      break;
   }
-  ++m_report->texts;
+  if (Stopped()) return;
+  m_stack.resize(m_stack.size() - taken);
+  if (!drawn) ++m_report->texts;
+}
+
+bool CPsInterpreter::ShowString(const Object& string, ImportPoint2 extra, int cchar,
+                                ImportPoint2 extraOfChar, bool toPath) {
+  const CPsFonts::Font* font = m_fonts.Get(State().font);
+  if (!font || string.type != PsObject::kString || !m_states.Path().HasCurrentPoint()) return false;
+  const std::string text = Text(string);
+  if (!Spend(text.size())) return true;
+  const ImportMatrix& ctm = State().ctm;
+  const ImportMatrix toDevice = font->matrix.Then(ctm);
+  ImportPoint2 at = m_states.Path().CurrentPoint();
+  for (unsigned char code : text) {
+    const WORD glyph = font->glyphs[code];
+    if (glyph != CPsFonts::kNoGlyph) AddGlyph(*font, glyph, at, toPath);
+    if (Stopped()) return true;
+    const ImportPoint2 step = toDevice.MapDelta(font->Advance(code), 0);
+    const ImportPoint2 more = ctm.MapDelta(extra.x + (code == cchar ? extraOfChar.x : 0),
+                                           extra.y + (code == cchar ? extraOfChar.y : 0));
+    at = {at.x + step.x + more.x, at.y + step.y + more.y};
+  }
+  if (!std::isfinite(at.x) || !std::isfinite(at.y)) {
+    Fail();
+    return true;
+  }
+  if (CImportPath* path = EditPath(1)) path->MoveTo(at.x, at.y);
+  return true;
+}
+
+void CPsInterpreter::AddGlyph(const CPsFonts::Font& font, WORD glyph, ImportPoint2 at,
+                              bool toPath) {
+  const std::vector<POINTREC>* outline = m_fonts.Outline(font, glyph);
+  if (!outline) return TooComplex();
+  const std::vector<POINTREC>& points = *outline;
+  if (points.empty() || !Spend(points.size())) return;
+  CImportPath painted;
+  CImportPath* path = toPath ? EditPath(points.size()) : &painted;
+  if (!path) return;
+  const ImportMatrix toDevice = font.matrix.Then(State().ctm);
+  ImportPoint2 controls[2];
+  int pending = 0;
+  for (const POINTREC& point : points) {
+    if (IsSpecialPoint(point.flags)) continue;
+    const ImportPoint2 d = toDevice.MapDelta(point.x, point.y);
+    const ImportPoint2 p = {at.x + d.x, at.y + d.y};
+    if (IsSubpathStart(point.flags)) {
+      path->MoveTo(p.x, p.y);
+      pending = 0;
+    } else if (IsControlPoint(point.flags)) {
+      if (pending < 2) controls[pending++] = p;
+    } else {
+      if (pending == 2)
+        path->CurveTo(controls[0].x, controls[0].y, controls[1].x, controls[1].y, p.x, p.y);
+      else
+        path->LineTo(p.x, p.y);
+      pending = 0;
+      if (point.flags & kPointClose) path->Close();
+    }
+  }
+  if (toPath || painted.IsEmpty() || !PayForPainted(painted.Size())) return;
+  if (!m_drawing->AddPath(painted, State().colour, true))
+    m_budget.Release(CImportedDrawing::CurveBytes(painted.Size()));
+  if (m_drawing->TooComplex()) TooComplex();
+}
+
+int CPsInterpreter::FontOfDictionary(const Object& dict) {
+  const Object* type = Find(dict, "FontType");
+  const Object* sfnts = Find(dict, "sfnts");
+  const Object* charStrings = Find(dict, "CharStrings");
+  if (!type || type->type != PsObject::kNumber || type->number != 42 || !sfnts ||
+      sfnts->type != PsObject::kArray || !charStrings || charStrings->type != PsObject::kDict)
+    return CPsFonts::kNoFont;
+  const Object tableStrings = *sfnts, glyphNames = *charStrings;
+  // The tables: the strings one after another, the padding byte of an odd one left out.
+  std::vector<BYTE> tables;
+  if (!Spend(tableStrings.length)) return CPsFonts::kNoFont;
+  for (uint32_t i = 0; i < tableStrings.length; ++i) {
+    const Object* items = m_arena.Elements(tableStrings);
+    if (!items || items[i].type != PsObject::kString) return CPsFonts::kNoFont;
+    std::string part = Text(items[i]);
+    if (!Spend(part.size())) return CPsFonts::kNoFont;
+    if (part.size() % 2) part.pop_back();
+    tables.insert(tables.end(), part.begin(), part.end());
+  }
+  // Each code's glyph: its name in the encoding, looked up among the glyph names.
+  std::array<WORD, 256> glyphs;
+  glyphs.fill(CPsFonts::kNoGlyph);
+  const Object* encodingFound = Find(dict, "Encoding");
+  const Object encoding = encodingFound ? *encodingFound : Object();
+  if (encoding.type == PsObject::kArray && Spend(256)) {
+    for (uint32_t code = 0; code < encoding.length && code < 256; ++code) {
+      const Object* names = m_arena.Elements(encoding);
+      if (!names || names[code].type != PsObject::kName) continue;
+      const Object* index = OwnDictionary(glyphNames) ? m_arena.Find(glyphNames, KeyOf(names[code]))
+                                                      : nullptr;
+      if (index && index->type == PsObject::kNumber && index->number >= 0 &&
+          index->number < CPsFonts::kNoGlyph)
+        glyphs[code] = static_cast<WORD>(index->number);
+    }
+  }
+  ImportMatrix matrix;
+  const Object* matrixFound = Find(dict, "FontMatrix");
+  if (matrixFound && matrixFound->type == PsObject::kArray && matrixFound->length == 6) {
+    const Object* v = m_arena.Elements(*matrixFound);
+    for (int i = 0; v && i < 6; ++i)
+      if (v[i].type != PsObject::kNumber) v = nullptr;
+    if (v) matrix = {v[0].number, v[1].number, v[2].number, v[3].number, v[4].number, v[5].number};
+  }
+  if (!matrix.IsFinite() || matrix.Determinant() == 0) return CPsFonts::kNoFont;
+  return m_fonts.Add(std::move(tables), glyphs, matrix);
+}
+
+CPsInterpreter::Object CPsInterpreter::FontObject(int font) {
+  return PsObject::Of(PsObject::kFont, font);
+}
+
+int CPsInterpreter::FontIndex(const Object& font) {
+  return font.type == PsObject::kFont ? static_cast<int>(font.number) : CPsFonts::kNoFont;
 }
 
 void CPsInterpreter::ConsumeDataSource(const Object& source, double bytes) {
@@ -1780,26 +1925,65 @@ void CPsInterpreter::RunTextOperator(int op) {
     case kGlyphShow:
     case kCharPath:
       return Show(op);
-    case kStringWidth:
+    case kStringWidth: {
       if (!Pop(&a)) return;
-      PushNumber(0);
-      return PushNumber(0);
+      // The advance of the string in user space; nothing for a font the read cannot draw.
+      const CPsFonts::Font* font = m_fonts.Get(State().font);
+      double width = 0;
+      if (font && a.type == PsObject::kString) {
+        const std::string text = Text(a);
+        if (!Spend(text.size())) return;
+        for (unsigned char code : text) width += font->Advance(code);
+      }
+      const ImportPoint2 advance = font ? font->matrix.MapDelta(width, 0) : ImportPoint2{0, 0};
+      PushNumber(advance.x);
+      return PushNumber(advance.y);
+    }
     case kFindFont:
+      if (!Pop(&a)) return;
+      a = KeyOf(a);
+      return Push(FontObject(a.type == PsObject::kName ? m_fonts.Find(static_cast<int>(a.number))
+                                                       : CPsFonts::kNoFont));
     case kCurrentFont:
-      if (op == kFindFont && !Pop(&a)) return;
-      b.type = PsObject::kFont;
-      return Push(b);
-    case kScaleFont:
-    case kMakeFont:
-    case kDefineFont:
+      return Push(FontObject(State().font));
+    case kScaleFont: {
+      double scale = 0;
+      if (!PopNumber(&scale) || !Pop(&a)) return;
+      return Push(FontObject(m_fonts.Transformed(FontIndex(a), ImportMatrix::Scale(scale, scale))));
+    }
+    case kMakeFont: {
+      ImportMatrix change;
+      if (!PopMatrix(&change) || !Pop(&a)) return;
+      return Push(FontObject(m_fonts.Transformed(FontIndex(a), change)));
+    }
+    case kDefineFont: {
       if (!Pop(&b) || !Pop(&a)) return;
-      c.type = PsObject::kFont;
-      return Push(c);
+      const int font = b.type == PsObject::kDict ? FontOfDictionary(b) : FontIndex(b);
+      if (Stopped()) return;
+      a = KeyOf(a);
+      if (a.type == PsObject::kName) m_fonts.Define(static_cast<int>(a.number), font);
+      return Push(FontObject(font));
+    }
     case kSetFont:
-      return void(Pop(&a));
-    case kSelectFont:
-      if (!Pop(&b)) return;
-      return void(Pop(&a));
+      if (!Pop(&a)) return;
+      State().font = FontIndex(a);
+      return;
+    case kSelectFont: {
+      ImportMatrix change;
+      double scale = 0;
+      if (TopIs(PsObject::kNumber)) {
+        PopNumber(&scale);
+        change = ImportMatrix::Scale(scale, scale);
+      } else if (!PopMatrix(&change)) {
+        return;
+      }
+      if (!Pop(&a)) return;
+      a = KeyOf(a);
+      const int font = a.type == PsObject::kName ? m_fonts.Find(static_cast<int>(a.number))
+                                                 : CPsFonts::kNoFont;
+      State().font = m_fonts.Transformed(font, change);
+      return;
+    }
     case kFindResource:
       if (!Pop(&b) || !Pop(&a)) return;
       c.type = PsObject::kDict;

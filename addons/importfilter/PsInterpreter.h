@@ -9,11 +9,12 @@
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
-// stroked (gsave fill grestore stroke) becomes one solid curve. Text is counted as left out, as
-// are images, whose data in the file (after image, colorimage or imagemask, read through the
-// file's own procedures or passed over by its filter's end mark) and encrypted fonts (eexec,
-// left as a Type 1 font's encrypted part leaves the stack) are stepped over; font directories are
-// empty and the standard encodings name no glyph.
+// stroked (gsave fill grestore stroke) becomes one solid curve. Text in TrueType fonts embedded as
+// Type 42 is drawn, each character a filled curve (show, ashow, widthshow, awidthshow; charpath
+// adds the outlines to the path); other text is counted as left out, as are images, whose data
+// in the file (after image, colorimage or imagemask, read through the file's own procedures or
+// passed over by its filter's end mark) and encrypted fonts (eexec, left as a Type 1 font's
+// encrypted part leaves the stack) are stepped over; the standard encodings name no glyph.
 //
 // Everything is bounded (CPsBudget): the work, counted per operator and per element, point,
 // entry or dictionary slot an operator touches, by the file's size (a loop that never ends is
@@ -36,6 +37,7 @@
 #include "addons/importfilter/ImportedDrawing.h"
 #include "addons/importfilter/PsArena.h"
 #include "addons/importfilter/PsBudget.h"
+#include "addons/importfilter/PsFonts.h"
 #include "addons/importfilter/PsGraphicsStates.h"
 #include "addons/importfilter/PsObject.h"
 #include "addons/importfilter/PsScanner.h"
@@ -98,7 +100,7 @@ private:
   void RunGraphicsStateOperator(int op);  // The graphics state and its transformation.
   void RunPathOperator(int op);           // Path construction (in device space) and painting.
   void RunColourOperator(int op);         // Colour.
-  void RunTextOperator(int op);           // Text and fonts, left out.
+  void RunTextOperator(int op);           // Text and fonts.
   void RunFileOperator(int op);           // Images, data in the file, and queries.
   void ForAll(const Object& source, const Object& procedure);
   void HandleComment(const std::string& comment);
@@ -161,6 +163,17 @@ private:
 
   // Text, images, inline data.
   void Show(int op);
+  // The font of a font dictionary: its own when it is a Type 42 font that reads, else none.
+  int FontOfDictionary(const Object& dict);
+  static Object FontObject(int font);
+  static int FontIndex(const Object& font);
+  // The string in the current font from the current point, each character moved on by (ax, ay)
+  // and the character cchar (-1 none) by (cx, cy) more, in user space; into the current path
+  // (charpath) or painted, one curve a character. False when the font cannot be drawn.
+  bool ShowString(const Object& string, ImportPoint2 extra, int cchar, ImportPoint2 extraOfChar,
+                  bool toPath);
+  // A glyph's outline placed at the device point: into the current path, or painted as a curve.
+  void AddGlyph(const CPsFonts::Font& font, WORD glyph, ImportPoint2 at, bool toPath);
   void Image(int op);
   void ConsumeDataSource(const Object& source, double bytes);
   void SkipEncrypted();
@@ -182,6 +195,7 @@ private:
   CPsBudget m_budget;
   CPsArena m_arena;
   CPsGraphicsStates m_states;
+  CPsFonts m_fonts;
   std::vector<Object> m_stack;
   // Objects that running operators hold while procedures run: the procedures themselves, a
   // loop's body, forall's source, an image's data sources.

@@ -35,12 +35,14 @@ public:
     Kind kind = kEnd;
     double number = 0;
     bool integer = false;
-    std::string text;   // names and comments; the first kKeptStringBytes of a string
+    std::string text;   // names and comments; a string's first kKeptStringBytes (kKeptHexBytes)
     size_t length = 0;  // a string's length in bytes
     int line = 0;
   };
   static const size_t kLongestToken = 1 << 20;
   static const size_t kKeptStringBytes = 256;
+  // Hexadecimal strings carry the data a file embeds (the tables of a font): kept up to this.
+  static const size_t kKeptHexBytes = kLongestToken;
 
   CPsScanner(const char* data, size_t size) : m_data(data), m_size(size) {}
 

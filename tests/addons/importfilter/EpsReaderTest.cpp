@@ -1,8 +1,9 @@
 // The PostScript readers (no window): EPS files run through the small interpreter, with the
 // procedures of their prologs, transformations, painting and colours, text and images stepped
 // over; Illustrator files read by their fixed operators; the bounding box as the frame the
-// drawing is turned over in (points to millimetres, y down). Embedded Type 1 fonts are passed over
-// and lines may end in CR, LF or both. Damaged files give nothing.
+// drawing is turned over in (points to millimetres, y down). Embedded Type 1 fonts are passed
+// over, embedded TrueType (Type 42) fonts draw their text, and lines may end in CR, LF or both.
+// Damaged files give nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "addons/importfilter/ImportTestSupport.h"
+#include "support/TrueTypeFont.h"
 
 using namespace import_test;
 
@@ -136,6 +138,52 @@ TEST(EpsReader, AnEmbeddedType1FontIsPassedOverAndItsTextLeftOut) {
   ASSERT_EQ(2u, reading.curves.size());
   EXPECT_EQ(0xFF0000u, reading.curves[0].colour);
   ExpectBox(X(100), Y(40), X(150), Y(10), reading.curves[1].box, "after the font");
+}
+
+// The test font as a Type 42 font: "A" is glyph 1, from (100,0) to (500,400) in its 1000 units
+// per em and 1000 units wide.
+TEST(EpsReader, Type42TextIsDrawnFromItsFontAndADamagedFontLeavesItOut) {
+  truetype::FontSpec spec;
+  spec.forGdi = true;  // with the horizontal metrics
+  const truetype::Bytes whole = truetype::BuildFont(spec);
+  truetype::Bytes cut(whole.begin(), whole.begin() + whole.size() / 3);
+  truetype::Bytes lying = whole;
+  for (size_t at = 12 + 8; at + 8 <= 12 + 16 * 4u; at += 16) lying[at] = 0x7F;  // table offsets
+  const struct {
+    const char* what;
+    truetype::Bytes tables;
+    const char* show;
+    size_t letters;  // curves of letters: one each, or both in one path
+  } cases[] = {{"shown", whole, "(AA) show", 2},
+               {"spaced", whole, "30 5 (AA) ashow", 2},
+               {"outlined", whole, "(AA) true charpath fill", 1},
+               {"cut short", cut, "(AA) show", 0},
+               {"tables outside", lying, "(AA) show", 0}};
+  for (const auto& c : cases) {
+    Reading reading = Read(
+        kPostScript, Eps(Type42Font(c.tables) +
+                         "/T42 findfont 100 scalefont setfont\n"
+                         "0 0 1 setrgbcolor 10 20 moveto " +
+                         std::string(c.show) +
+                         "\n"
+                         "1 0 0 setrgbcolor 150 60 moveto 190 60 lineto 190 90 lineto fill\n"));
+    ASSERT_TRUE(reading.read) << c.what << ": " << reading.report.problem;
+    EXPECT_EQ(c.letters ? 0 : 1, reading.report.texts) << c.what;
+    ASSERT_EQ(c.letters + 1, reading.curves.size()) << c.what;
+    if (!c.letters) continue;
+    const Curve& last = reading.curves[c.letters - 1];
+    EXPECT_EQ(0x0000FFu, last.colour) << c.what;
+    EXPECT_TRUE(last.solid) << c.what;
+    if (c.letters == 1) {
+      EXPECT_EQ(2, last.closedSubpaths) << c.what;
+      ExpectBox(X(20), Y(60), X(160), Y(20), last.box, c.what);
+      continue;
+    }
+    // The second letter one advance (100 points) on, and the spacing of ashow besides.
+    const double spaced = c.show[0] == '3' ? 30 : 0, raised = spaced ? 5 : 0;
+    ExpectBox(X(20), Y(60), X(60), Y(20), reading.curves[0].box, c.what);
+    ExpectBox(X(120 + spaced), Y(60 + raised), X(160 + spaced), Y(20 + raised), last.box, c.what);
+  }
 }
 
 TEST(EpsReader, LinesEndInCarriageReturnsLineFeedsOrBoth) {

@@ -1,4 +1,5 @@
-// Files made by other programs (no window): EPS from Inkscape (text kept as text too), Illustrator
+// Files made by other programs (no window): EPS from Inkscape (text kept as text too, its letters
+// where Ghostscript draws them), Illustrator
 // files from Ghostscript's ps2ai, DXF from Inkscape's exporter and from ezdxf, an EPS embedding a
 // Type 1 font that FontForge wrote, made when the tests run (make_fixtures.py, a ctest fixture).
 // Each is read through the filter and every outline the maker's drawing holds must be there: its
@@ -42,6 +43,8 @@ struct FileExpectation {
   int images = 0;
   int texts = 0;
   bool more = false;
+  bool ink = false;  // the outlines beyond the listed ones fill inkBox
+  Expected inkBox = {0, 0, 0, 0, 0, -1};
   int refused = kImportRead;  // the problem of a file the reader refuses
   // Where a drawing lay that the filter moved onto the page or refused as too far (metres).
   std::vector<int> place;
@@ -72,6 +75,10 @@ std::map<std::string, FileExpectation> ReadManifest() {
       fields >> files[file].images >> files[file].texts;
     } else if (kind == "more") {
       files[file].more = true;
+    } else if (kind == "ink") {
+      Expected& box = files[file].inkBox;
+      fields >> box.left >> box.top >> box.right >> box.bottom;
+      files[file].ink = true;
     } else if (kind == "refused") {
       fields >> files[file].refused;
     } else if (kind == "place") {
@@ -99,6 +106,23 @@ std::map<std::string, FileExpectation> ReadManifest() {
 }
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// The outlines not listed (letters drawn from a font) fill the box Ghostscript gave, moved as the
+// listed ones were.
+void ExpectInk(const Reading& reading, const std::vector<bool>& listed, const Expected& box,
+               double dx, double dy, const std::string& name) {
+  double left = 1e30, top = 1e30, right = -1e30, bottom = -1e30;
+  for (size_t i = 0; i < reading.curves.size(); ++i) {
+    if (listed[i]) continue;
+    const CFRect& b = reading.curves[i].box;
+    left = std::min<double>(left, b.left), top = std::min<double>(top, b.top);
+    right = std::max<double>(right, b.right), bottom = std::max<double>(bottom, b.bottom);
+  }
+  EXPECT_NEAR(box.left + dx, left, kStep) << name;
+  EXPECT_NEAR(box.top + dy, top, kStep) << name;
+  EXPECT_NEAR(box.right + dx, right, kStep) << name;
+  EXPECT_NEAR(box.bottom + dy, bottom, kStep) << name;
+}
 
 double DistanceToSegment(Place p, Place a, Place b) {
   const double dx = b.x - a.x, dy = b.y - a.y, length = dx * dx + dy * dy;
@@ -182,12 +206,16 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
       }
     }
     ASSERT_TRUE(found) << name << ": no outline of the first one's size";
+    std::vector<bool> listed(reading.curves.size(), false);
     for (const Expected& e : expected.outlines) {
       const Curve* match = nullptr;
-      for (const Curve& c : reading.curves) {
+      for (size_t i = 0; i < reading.curves.size(); ++i) {
+        const Curve& c = reading.curves[i];
         if (Near(c.box.left, e.left + dx, kStep) && Near(c.box.top, e.top + dy, kStep) &&
-            Near(c.box.right, e.right + dx, kStep) && Near(c.box.bottom, e.bottom + dy, kStep))
+            Near(c.box.right, e.right + dx, kStep) && Near(c.box.bottom, e.bottom + dy, kStep)) {
           match = &c;
+          listed[i] = true;
+        }
       }
       ASSERT_NE(nullptr, match) << name << ": no outline at " << e.left << ", " << e.top << " - "
                                 << e.right << ", " << e.bottom;
@@ -200,6 +228,7 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
         EXPECT_TRUE(match->solid) << name << " at " << e.left;
       }
     }
+    if (expected.ink) ExpectInk(reading, listed, expected.inkBox, dx, dy, name);
     for (const Place& p : expected.through) {
       EXPECT_LT(DistanceToOutlines(reading.curves, {p.x + dx, p.y + dy}), 0.005)
           << name << ": no outline through " << p.x << ", " << p.y;

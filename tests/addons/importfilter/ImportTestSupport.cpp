@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "framework/GlobalLock.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/document/SegArray.h"
+#include "support/TrueTypeFont.h"
 
 namespace import_test {
 
@@ -112,6 +114,23 @@ std::string Repeated(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
   return all;
+}
+
+std::string Type42Font(const std::vector<BYTE>& tables) {
+  truetype::FontSpec spec;
+  spec.forGdi = true;
+  const std::vector<BYTE> bytes = tables.empty() ? truetype::BuildFont(spec) : tables;
+  std::string hex;
+  char pair[3];
+  for (BYTE b : bytes) {
+    snprintf(pair, sizeof pair, "%02X", b);
+    hex += pair;
+  }
+  return "11 dict begin\n/FontType 42 def\n/FontName /T42 def\n/FontMatrix [1 0 0 1 0 0] def\n"
+         "/Encoding 256 array def\n0 1 255 { Encoding exch /.notdef put } for\n"
+         "Encoding 65 /A put\n/CharStrings 2 dict dup begin\n/.notdef 0 def\n/A 1 def\n"
+         "end readonly def\n/sfnts [\n<" +
+         hex + ">\n] def\n/T42 currentdict end definefont pop\n";
 }
 
 std::string FileText(const std::string& path) {

@@ -1,7 +1,8 @@
 // Hostile and damaged PostScript (no window). Files of a few bytes that nest, allocate, copy,
 // roll, save or paint without end, run exec or stopped inside themselves, define and remove keys
 // or walk removed ones without end, hold numbers beyond what they can, carry data comments
-// that reach past the end, or run operators without end on megabyte names, long end marks or
+// that reach past the end, show text of an embedded font or define and scale fonts without end,
+// or run operators without end on megabyte names, long end marks or
 // angles past any precision, end quickly with the reader's message and give nothing, in the
 // editor's process too; what put puts, get finds, forall walks what was there; storage no object
 // reaches is given back within the read's memory; Illustrator files are priced as PostScript is;
@@ -90,6 +91,11 @@ TEST(PsHostileInput, HostileFilesEndWithTheReadersMessageAndGiveNothing) {
            "{ 1 1 8 [1 0 0 1 0 0] s s s s true 4 colorimage } loop",
        kImportTooComplex, 0},
       {"{ newpath 0 0 10 1e300 1e300 arc } loop", kImportTooComplex, 0},
+      {Type42Font() + "/T42 findfont 9 scalefont setfont { 0 0 moveto (AAAAAAAA) show } loop",
+       kImportTooComplex, 0},
+      {Type42Font() + "{ /T42 findfont 2 scalefont setfont 0 0 moveto (A) true charpath } loop",
+       kImportTooComplex, 0},
+      {"{ " + Type42Font() + "} loop", kImportTooComplex, 0},
       {"1e300 1 idiv", kImportDamaged, 4},
       {"5 1e300 mod", kImportDamaged, 4},
       {"36#" + std::string(200, 'Z') + " 0 moveto", kImportDamaged, 4},

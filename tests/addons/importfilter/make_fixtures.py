@@ -5,7 +5,7 @@ file must hold.
 Usage: make_fixtures.py FOLDER
 
 - Inkscape exports drawings this script writes as SVG: EPS (one run of inkscape for all of
-  them; text kept as text comes with its Type 42 font) and DXF (inkscape's own DXF exporter, in
+  them; text kept as text comes with its Type 42 font, whose letters Ghostscript places) and DXF (inkscape's own DXF exporter, in
   its LINE and its LWPOLYLINE form).
 - Ghostscript's ps2ai turns Inkscape's EPS into an Illustrator 3 file, and its eps2write into an
   EPS that draws PDF pages, which the reader refuses by name.
@@ -20,6 +20,8 @@ in millimetres with y growing downward (the page's orientation), AREA -1 for ope
 COLOUR -1 where the file keeps none (or the outline is stroked, not filled); and what it must
 count as left out:
     notes FILE IMAGES TEXTS
+"ink FILE LEFT TOP RIGHT BOTTOM" gives the box that the outlines beyond the listed shapes fill
+(text drawn from an embedded font), as Ghostscript draws them.
 "refused FILE PROBLEM" names a file the reader must refuse, and the report's problem. "place FILE
 LEFT BOTTOM RIGHT TOP" gives, in whole metres, where the report must say a drawing lies that was
 moved onto the page (or refused as too far); such a drawing's top left corner comes to the
@@ -121,7 +123,13 @@ write("kept-text.svg", SVG_HEAD +
 shape("kept-text.eps", (10, 5, 40, 25), 600.0, RED)
 shape("kept-text.eps", (60, 40, 100, 70), -1)
 shape("kept-text.eps", (82, 7, 98, 23), math.pi * 64, GREEN)
-notes("kept-text.eps", 0, 1)
+notes("kept-text.eps", 0, 0)
+lines.append("more kept-text.eps")  # its letters, drawn from the embedded font
+# The letters alone and the red rectangle alone, on the same page: Ghostscript's box of each
+# places the letters' ink relative to the rectangle (see "ink" below).
+write("text-alone.svg", SVG_HEAD +
+      '<text x="10" y="50" font-size="10" font-family="DejaVu Sans">Shelf</text>\n</svg>\n')
+write("rect-alone.svg", SVG_HEAD + '<rect x="10" y="5" width="30" height="20" fill="#ff0000"/>\n</svg>\n')
 
 for name, element, box, area, colour in SHAPES:
     shape("shapes.eps", box, area, colour)
@@ -129,7 +137,8 @@ for name, element, box, area, colour in SHAPES:
 for file in ("mixed.eps", "mixed-outlined.eps"):
     shape(file, (10, 5, 40, 25), 600.0, RED)
     shape(file, (60, 40, 90, 55), 450.0, BLUE)
-notes("mixed.eps", 1, 1)
+notes("mixed.eps", 1, 0)
+lines.append("more mixed.eps")  # its letters, drawn from the embedded font
 notes("mixed-outlined.eps", 1, 0)
 lines.append("more mixed-outlined.eps")  # the letters' outlines besides
 # DXF has no compound paths: the frame's two rings come as two outlines.
@@ -146,6 +155,8 @@ commands = "".join(
     "file-open:%s; export-area-page;%s export-filename:%s; export-do\n" % (svg, extra, eps)
     for svg, extra, eps in (("shapes.svg", "", "shapes.eps"), ("mixed.svg", "", "mixed.eps"),
                             ("kept-text.svg", "", "kept-text.eps"),
+                            ("text-alone.svg", "", "text-alone.eps"),
+                            ("rect-alone.svg", "", "rect-alone.eps"),
                             # last: the shell keeps the option for the exports after it
                             ("mixed.svg", " export-text-to-path;", "mixed-outlined.eps")))
 subprocess.run(["inkscape", "--shell"], input=commands + "quit\n", text=True, cwd=FOLDER,
@@ -154,6 +165,26 @@ exporter = "/usr/share/inkscape/extensions/dxf_outlines.py"
 for poly, dxf in (("false", "shapes-lines.dxf"), ("true", "shapes-poly.dxf")):
     subprocess.run(["/usr/bin/python3", exporter, "--POLY=" + poly, "--output=" + dxf, "shapes.svg"],
                    cwd=FOLDER, env=SYSTEM_PATH, check=True, stdout=subprocess.DEVNULL)
+
+# --- Ghostscript: where it draws the letters of the embedded font ---
+def ink_box(eps):
+    result = subprocess.run(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=bbox", eps],
+                            cwd=FOLDER, env=SYSTEM_PATH, capture_output=True, text=True, check=True)
+    for line in result.stderr.splitlines():
+        if line.startswith("%%HiResBoundingBox:"):
+            return [float(v) for v in line.split()[1:]]
+    raise RuntimeError("no box from Ghostscript for " + eps)
+
+
+POINTS = 25.4 / 72
+text_box, rect_box = ink_box("text-alone.eps"), ink_box("rect-alone.eps")
+# "ink FILE LEFT TOP RIGHT BOTTOM": the outlines beyond the listed shapes fill this box (mm, y
+# down, placed as the shapes are), the rectangle at (10, 5) telling where.
+lines.append("ink kept-text.eps %.6f %.6f %.6f %.6f" % (
+    10 + (text_box[0] - rect_box[0]) * POINTS, 5 + (rect_box[3] - text_box[3]) * POINTS,
+    10 + (text_box[2] - rect_box[0]) * POINTS, 5 + (rect_box[3] - text_box[1]) * POINTS))
+for name in ("text-alone.svg", "rect-alone.svg", "text-alone.eps", "rect-alone.eps"):
+    os.remove(os.path.join(FOLDER, name))
 
 # --- Ghostscript: Inkscape's EPS as an Illustrator file ---
 ps2ai = sorted(glob.glob("/usr/share/ghostscript/*/lib/ps2ai.ps"))[-1]
