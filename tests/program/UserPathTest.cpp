@@ -508,6 +508,20 @@ protected:
   void ClickCentreOf(const CFRect& r, UINT flags = 0) {
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, flags);
   }
+  // The change-font dialog (Ctrl+F) with the first library's font of the number and the size.
+  void ChangeFont(int font, const char* size) {
+    ModalDialogDriver driver;
+    driver.Then([&](CDialog* d) {
+      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
+      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, font);
+      d->SetDlgItemText(IDC_FONT_SIZE_X, size);
+      d->SetDlgItemText(IDC_FONT_SIZE_Y, size);
+      d->PostMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_TEXT_FONT_SIZE);
+    EXPECT_EQ(1, driver.Shown());
+    EXPECT_EQ(0, driver.Stuck());
+  }
 
   ProfileKey m_profile{"TalvexUserPathTest"};
   TempFolder m_folder;
@@ -596,21 +610,7 @@ TEST_F(UserPathWithFonts, FontAndSizeOfBothDialogsReachTheSelectedTextsOrCharact
     int undoSteps;
   };
   const Path paths[] = {
-      {"change-font dialog",
-       [&] {
-         ModalDialogDriver driver;
-         driver.Then([&](CDialog* d) {
-           ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
-           ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, 1);
-           d->SetDlgItemText(IDC_FONT_SIZE_X, "25");
-           d->SetDlgItemText(IDC_FONT_SIZE_Y, "25");
-           d->PostMessage(WM_COMMAND, IDOK);
-         });
-         Command(ID_TEXT_FONT_SIZE);
-         EXPECT_EQ(1, driver.Shown());
-         EXPECT_EQ(0, driver.Stuck());
-       },
-       1},
+      {"change-font dialog", [&] { ChangeFont(1, "25"); }, 1},
       {"text page of the property bar",
        [&] {
          ::SetDlgItemTextA(page, IDC_FONT_SIZE, "25");
@@ -681,16 +681,7 @@ TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
   Command(ID_TOOL_SELECT);
   ClickCentreOf(text->m_box);
   ASSERT_EQ(1, text->m_selected);
-  ModalDialogDriver driver;
-  driver.Then([&](CDialog* d) {
-    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
-    ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, 0);
-    d->SetDlgItemText(IDC_FONT_SIZE_X, "45");
-    d->SetDlgItemText(IDC_FONT_SIZE_Y, "45");
-    d->PostMessage(WM_COMMAND, IDOK);
-  });
-  Command(ID_TEXT_FONT_SIZE);
-  ASSERT_EQ(1, driver.Shown());
+  ChangeFont(0, "45");
   CBoxArray* boxes = text->GetBoxArray();
   std::vector<float> bottoms;
   for (INT_PTR i = 0; i < boxes->GetSize(); ++i)
