@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "model/blocks/GroupBlock.h"
 #include "model/blocks/LineBlock.h"
 #include "model/blocks/OutputArea.h"
+#include "model/blocks/PolygonBlock.h"
 #include "model/blocks/RectBlock.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/undo/UndoAttrRecord.h"
@@ -803,6 +805,89 @@ void AddPictureScene(CTALVEX42Doc* document) {
   line->m_box = CFRect(5.2f, 5.1f, 235.4f, 175.3f);
   line->m_colour = 0xFF0000;
   document->AddBlock(line);
+}
+
+// A shape painted once and then changed in any value its outline is built from shows the new
+// outline at the next repaint, as the same shape made with the new values does.
+TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
+  auto rect = []() -> CShapeBlock* {
+    auto* block = new CRectBlock;
+    block->m_rect = block->m_box = CFRect(30.2f, 40.3f, 120.6f, 110.4f);
+    block->m_cornerRatioX = block->m_cornerRatioY = 0.2f;
+    return block;
+  };
+  auto ring = []() -> CShapeBlock* {
+    auto* block = new CCircleBlock;
+    block->m_rect = block->m_box = CFRect(30.2f, 40.3f, 120.6f, 110.4f);
+    return block;
+  };
+  auto star = []() -> CShapeBlock* {
+    auto* block = new CPolygonBlock;
+    block->m_centre = {80.4f, 70.2f};
+    block->m_outerRadius = block->m_innerRadius = 40.3f;
+    block->m_box = CFRect(40, 30, 121, 111);
+    return block;
+  };
+  struct Case {
+    const char* what;
+    std::function<CShapeBlock*()> make;
+    std::function<void(CShapeBlock*)> change;
+  };
+  const Case cases[] = {
+      {"frame wider", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_rect.right += 20; }},
+      {"frame corners", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_cornerRatioX = 0.6f; }},
+      {"frame corners down", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_cornerRatioY = 0.5f; }},
+      {"frame moved by its matrix", rect, [](CShapeBlock* b) { b->m_matrix.m[7] += 9.5f; }},
+      {"frame sheared by its matrix", rect, [](CShapeBlock* b) { b->m_matrix.m[3] = 0.25f; }},
+      {"frame of another type", rect, [](CShapeBlock* b) { b->m_type = kLibBlock; }},
+      {"ring taller", ring,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_rect.top -= 15; }},
+      {"ring to arc", ring,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_endAngle = 2.5f; }},
+      {"arc closed", ring,
+       [](CShapeBlock* b) {
+         auto* arc = static_cast<CCircleBlock*>(b);
+         arc->m_startAngle = 1.0f;
+         arc->m_endAngle = 4.0f;
+         arc->m_arcMode = CCircleBlock::kChord;
+       }},
+      {"star corners", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_cornerCount = 7; }},
+      {"star inner radius", star,
+       [](CShapeBlock* b) {
+         auto* polygon = static_cast<CPolygonBlock*>(b);
+         polygon->m_starAngle = 0.6f;
+         polygon->m_innerRadius = 15.0f;
+       }},
+      {"star turned", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_startAngle = 0.4f; }},
+      {"star band", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_bandWidth = 6.0f; }},
+      {"star moved", star, [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_centre.y += 7; }},
+  };
+  view->ZoomToRect(CFRect(0, 0, 160, 140));
+  RECT client;
+  view->GetClientRect(&client);
+  for (const Case& c : cases) {
+    CShapeBlock* changed = c.make();
+    document->AddBlock(changed);
+    Repaint();
+    std::vector<DWORD> before = ClientPixels(view->m_hWnd, client);
+    c.change(changed);
+    Repaint();
+    std::vector<DWORD> shown = ClientPixels(view->m_hWnd, client);
+    EXPECT_NE(before, shown) << c.what << ": the change shows nowhere";
+    document->GetBlockList().DeleteAll();
+    CShapeBlock* made = c.make();
+    c.change(made);
+    document->AddBlock(made);
+    Repaint();
+    EXPECT_EQ(ClientPixels(view->m_hWnd, client), shown) << c.what;
+    document->GetBlockList().DeleteAll();
+  }
 }
 
 // Overlapping frames, rings, arcs and curves in several colours, a filled frame between them, a

@@ -1,0 +1,43 @@
+#include "model/editing/OutlinePainter.h"
+
+#include "framework/DC.h"
+#include "model/editing/ThinPenScope.h"
+#include "model/geometry/Contour.h"
+#include "model/geometry/Matrix2D.h"
+
+COutlinePainter::COutlinePainter(CDC* dc) : m_dc(dc) {}
+
+COutlinePainter::~COutlinePainter() { Restore(); }
+
+void COutlinePainter::Restore() {
+  if (m_penKnown) m_dc->SelectObject(m_originalPen);
+  m_penKnown = false;
+}
+
+const CMatrix2D* COutlinePainter::Mapping(const CMatrix2D* matrix) {
+  return matrix && !matrix->IsIdentity() ? matrix : nullptr;
+}
+
+void COutlinePainter::SelectColour(COLORREF colour) {
+  if (m_penKnown && colour == m_colour) return;
+  HPEN pen = CThinPenScope::PenOf(colour);
+  if (!pen) return;
+  HGDIOBJ previous = m_dc->SelectObject(pen);
+  if (!m_penKnown) m_originalPen = previous;
+  m_colour = colour;
+  m_penKnown = true;
+}
+
+void COutlinePainter::DrawThin(COLORREF colour, const CPointStore& records,
+                               const CMatrix2D* matrix) {
+  SelectColour(colour);
+  CContour::DrawThinRecords(m_dc, records, Mapping(matrix), m_strokes);
+  m_strokes.Clear();
+}
+
+void COutlinePainter::DrawThin(COLORREF colour, const std::vector<POINTREC>& records,
+                               const CMatrix2D* matrix) {
+  SelectColour(colour);
+  CContour::DrawThinRecords(m_dc, records, Mapping(matrix), m_strokes);
+  m_strokes.Clear();
+}

@@ -1,0 +1,44 @@
+// COutlinePainter: draws the outlines of a repaint, block after block, with the thin one-pixel pens
+// of their colours (CThinPenScope's cache) and one stroke buffer for all of them. A pen is selected
+// only when an outline's colour differs from the one drawn before it; the pen the context had comes
+// back once, when the painter ends, or before a block that draws any other way (Restore), so that
+// such a block finds the context as it was and no cached pen it asks for is in use. Lives on the
+// stack for one repaint of one context.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "model/geometry/PointRecord.h"
+#include "model/geometry/StrokeBuffer.h"
+
+class CDC;
+class CMatrix2D;
+class CPointStore;
+
+class COutlinePainter {
+public:
+  explicit COutlinePainter(CDC* dc);
+  ~COutlinePainter();
+  COutlinePainter(const COutlinePainter&) = delete;
+  COutlinePainter& operator=(const COutlinePainter&) = delete;
+
+  // The records (up to their end record) mapped by the matrix (null: as they are) and drawn as
+  // CContour::DrawThin draws them, in the colour.
+  void DrawThin(COLORREF colour, const CPointStore& records, const CMatrix2D* matrix);
+  void DrawThin(COLORREF colour, const std::vector<POINTREC>& records, const CMatrix2D* matrix);
+  // Gives the context its own pen back; the next outline selects its pen again.
+  void Restore();
+
+private:
+  void SelectColour(COLORREF colour);
+  // The matrix to map through: none for the identity, as a contour's drawing does.
+  static const CMatrix2D* Mapping(const CMatrix2D* matrix);
+
+  CDC* m_dc;
+  HGDIOBJ m_originalPen = nullptr;
+  bool m_penKnown = false;
+  COLORREF m_colour = 0;
+  CStrokeBuffer m_strokes;
+};
