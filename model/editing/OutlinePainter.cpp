@@ -1,7 +1,6 @@
 #include "model/editing/OutlinePainter.h"
 
 #include "framework/DC.h"
-#include "model/editing/ThinPenScope.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/Matrix2D.h"
 
@@ -10,7 +9,9 @@ COutlinePainter::COutlinePainter(CDC* dc) : m_dc(dc) {}
 COutlinePainter::~COutlinePainter() { Restore(); }
 
 void COutlinePainter::Restore() {
-  if (m_penKnown) m_dc->SelectObject(m_originalPen);
+  if (!m_penKnown) return;
+  m_dc->SelectObject(m_originalPen);
+  ::SetDCPenColor(m_dc->GetSafeHdc(), m_originalPenColour);
   m_penKnown = false;
 }
 
@@ -20,10 +21,14 @@ const CMatrix2D* COutlinePainter::Mapping(const CMatrix2D* matrix) {
 
 void COutlinePainter::SelectColour(COLORREF colour) {
   if (m_penKnown && colour == m_colour) return;
-  HPEN pen = CThinPenScope::PenOf(colour);
-  if (!pen) return;
-  HGDIOBJ previous = m_dc->SelectObject(pen);
-  if (!m_penKnown) m_originalPen = previous;
+  HDC dc = m_dc->GetSafeHdc();
+  // The context's own colour pen takes each colour in turn: changing its colour costs less than
+  // selecting another pen.
+  COLORREF previousColour = ::SetDCPenColor(dc, colour);
+  if (!m_penKnown) {
+    m_originalPenColour = previousColour;
+    m_originalPen = m_dc->SelectObject(::GetStockObject(DC_PEN));
+  }
   m_colour = colour;
   m_penKnown = true;
 }

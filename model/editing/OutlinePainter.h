@@ -1,8 +1,8 @@
-// COutlinePainter: draws the outlines of a repaint, block after block, with the thin one-pixel pens
-// of their colours (CThinPenScope's cache) and one stroke buffer for all of them. A pen is selected
-// only when an outline's colour differs from the one drawn before it; the pen the context had comes
-// back once, when the painter ends, or before a block that draws any other way (Restore), so that
-// such a block finds the context as it was and no cached pen it asks for is in use. Lives on the
+// COutlinePainter: draws the outlines of a repaint, block after block, with a thin one-pixel pen of
+// their colours (the context's own colour pen, DC_PEN) and one stroke buffer for all of them. The
+// pen's colour changes only when an outline's colour differs from the one drawn before it; the pen
+// and pen colour the context had come back once, when the painter ends, or before a block that
+// draws any other way (Restore), so that such a block finds the context as it was. Lives on the
 // stack for one repaint of one context.
 #pragma once
 
@@ -38,6 +38,7 @@ private:
 
   CDC* m_dc;
   HGDIOBJ m_originalPen = nullptr;
+  COLORREF m_originalPenColour = 0;
   bool m_penKnown = false;
   COLORREF m_colour = 0;
   CStrokeBuffer m_strokes;
