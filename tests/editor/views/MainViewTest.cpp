@@ -821,6 +821,12 @@ TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
     block->m_rect = block->m_box = CFRect(30.2f, 40.3f, 120.6f, 110.4f);
     return block;
   };
+  auto arc = [ring]() -> CShapeBlock* {
+    auto* block = static_cast<CCircleBlock*>(ring());
+    block->m_startAngle = 1.0f;
+    block->m_endAngle = 4.0f;
+    return block;
+  };
   auto star = []() -> CShapeBlock* {
     auto* block = new CPolygonBlock;
     block->m_centre = {80.4f, 70.2f};
@@ -847,13 +853,10 @@ TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
        [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_rect.top -= 15; }},
       {"ring to arc", ring,
        [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_endAngle = 2.5f; }},
-      {"arc closed", ring,
-       [](CShapeBlock* b) {
-         auto* arc = static_cast<CCircleBlock*>(b);
-         arc->m_startAngle = 1.0f;
-         arc->m_endAngle = 4.0f;
-         arc->m_arcMode = CCircleBlock::kChord;
-       }},
+      {"arc closed by a chord", arc,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_arcMode = CCircleBlock::kChord; }},
+      {"arc as a band", arc,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_arcMode = 6.0f; }},
       {"star corners", star,
        [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_cornerCount = 7; }},
       {"star inner radius", star,
