@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -76,11 +77,16 @@ struct Outline {
   std::vector<BYTE> types;           // outlines with Bezier pieces
 };
 
+// The record at the offset when its fixed part and the given variable part fit in its size.
 template <class Record>
 const Record* RecordAt(const std::vector<BYTE>& bytes, size_t at, size_t size) {
   return size >= sizeof(Record) && at + size <= bytes.size()
              ? reinterpret_cast<const Record*>(&bytes[at])
              : nullptr;
+}
+
+bool Holds(size_t size, size_t fixed, unsigned long long variable) {
+  return fixed + variable <= size;
 }
 
 std::vector<POINT> Widened(const POINTS* points, DWORD count) {
@@ -99,7 +105,9 @@ std::vector<Outline> OutlinesOf(HENHMETAFILE metafile) {
     memcpy(head, &bytes[at], sizeof head);
     if (head[1] < 8) break;
     if (head[0] == EMR_POLYPOLYLINE16) {
-      if (auto* record = RecordAt<EMRPOLYPOLYLINE16>(bytes, at, head[1])) {
+      auto* record = RecordAt<EMRPOLYPOLYLINE16>(bytes, at, head[1]);
+      if (record && Holds(head[1], offsetof(EMRPOLYPOLYLINE16, aPolyCounts),
+                          (record->nPolys + 1ULL * record->cpts) * 4)) {
         Outline outline;
         outline.strokeLengths.assign(record->aPolyCounts, record->aPolyCounts + record->nPolys);
         outline.points = Widened(
@@ -107,7 +115,8 @@ std::vector<Outline> OutlinesOf(HENHMETAFILE metafile) {
         outlines.push_back(outline);
       }
     } else if (head[0] == EMR_POLYDRAW16) {
-      if (auto* record = RecordAt<EMRPOLYDRAW16>(bytes, at, head[1])) {
+      auto* record = RecordAt<EMRPOLYDRAW16>(bytes, at, head[1]);
+      if (record && Holds(head[1], offsetof(EMRPOLYDRAW16, apts), record->cpts * 5ULL)) {
         Outline outline;
         outline.points = Widened(record->apts, record->cpts);
         const BYTE* types = reinterpret_cast<const BYTE*>(record->apts + record->cpts);

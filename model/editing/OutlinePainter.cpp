@@ -33,16 +33,19 @@ void COutlinePainter::SelectColour(COLORREF colour) {
   m_penKnown = true;
 }
 
-void COutlinePainter::DrawThin(COLORREF colour, const CPointStore& records,
-                               const CMatrix2D* matrix) {
+template <class Records>
+void COutlinePainter::Draw(COLORREF colour, const Records& records, const CMatrix2D* matrix) {
   SelectColour(colour);
   CContour::DrawThinRecords(m_dc, records, Mapping(matrix), m_strokes);
   m_strokes.Clear();
 }
 
+void COutlinePainter::DrawThin(COLORREF colour, const CPointStore& records,
+                               const CMatrix2D* matrix) {
+  Draw(colour, records, matrix);
+}
+
 void COutlinePainter::DrawThin(COLORREF colour, const std::vector<POINTREC>& records,
                                const CMatrix2D* matrix) {
-  SelectColour(colour);
-  CContour::DrawThinRecords(m_dc, records, Mapping(matrix), m_strokes);
-  m_strokes.Clear();
+  Draw(colour, records, matrix);
 }

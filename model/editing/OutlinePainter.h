@@ -28,10 +28,12 @@ public:
   // CContour::DrawThin draws them, in the colour.
   void DrawThin(COLORREF colour, const CPointStore& records, const CMatrix2D* matrix);
   void DrawThin(COLORREF colour, const std::vector<POINTREC>& records, const CMatrix2D* matrix);
-  // Gives the context its own pen back; the next outline selects its pen again.
+  // Gives the context its own pen and pen colour back; the next outline selects its pen again.
   void Restore();
 
 private:
+  template <class Records>
+  void Draw(COLORREF colour, const Records& records, const CMatrix2D* matrix);
   void SelectColour(COLORREF colour);
   // The matrix to map through: none for the identity, as a contour's drawing does.
   static const CMatrix2D* Mapping(const CMatrix2D* matrix);
