@@ -36,6 +36,7 @@
 #include "model/editing/DragTracker.h"
 #include "model/editing/KeyboardCharset.h"
 #include "model/editing/MainWindowNotice.h"
+#include "model/editing/OutlinePainter.h"
 #include "model/undo/UndoDeleteRecord.h"
 #include "model/undo/UndoEndEditRecord.h"
 #include "model/undo/UndoToolRecord.h"
@@ -356,10 +357,14 @@ void CTALVEX42View::PaintInto(CDC* dc, const RECT& update) {
 void CTALVEX42View::DrawBlocks(CDC* dc, CMatrix2D* matrix, const CFRect& area) {
   CSegArray* blocks = GetBlockArray();
   if (!blocks) return;
-  // Last to first: the first block of the list ends on top.
+  // Last to first: the first block of the list ends on top. Outlines share the painter's pens;
+  // a block that draws otherwise finds the context's own pen selected.
+  COutlinePainter painter(dc);
   for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
     CBlock* block = blocks->GetBlock(i);
-    if (block && IsPainted(*block, area)) block->Draw(dc, matrix, 0);
+    if (!block || !IsPainted(*block, area) || block->PaintOutline(painter, matrix)) continue;
+    painter.Restore();
+    block->Draw(dc, matrix, 0);
   }
 }
 

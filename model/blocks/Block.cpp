@@ -560,6 +560,8 @@ int CBlock::AppendRecordTo(CByteWriter& out) {
 
 CFRect CBlock::GetDrawnBox() const { return m_box; }
 
+BOOL CBlock::PaintOutline(COutlinePainter&, CMatrix2D*) { return FALSE; }
+
 int CBlock::WriteRecordThroughAppend(HGLOBAL* record) {
   CByteWriter out;
   int length = AppendRecordTo(out);

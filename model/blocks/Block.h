@@ -19,6 +19,7 @@ class CByteWriter;
 class CContour;
 class CDC;
 class CFontRebinding;
+class COutlinePainter;
 class CUndoRecord;
 
 // Tools and edit modes (command ids shared with the views).
@@ -320,6 +321,12 @@ public:
   // group its children's. The views choose the blocks they paint by it, and Invalidate repaints
   // it.
   virtual CFRect GetDrawnBox() const;
+
+  // --- The views' repaint (after the fixed slots) ---
+  // Draws what Draw draws through the painter when the block is an outline of the thin pen, from
+  // the points or parameters it holds, and answers TRUE; FALSE (nothing drawn) here, and for a
+  // block that must draw through Draw. Shapes and curves draw themselves so.
+  virtual BOOL PaintOutline(COutlinePainter& painter, CMatrix2D* matrix);
 
   // --- Not virtual ---
   // Characters and keys go to the editor of the current edit mode.

@@ -295,6 +295,13 @@ CContour* CCircleBlock::BuildArc() const {
   return arc;
 }
 
+bool CCircleBlock::GetOutlineKey(COutlineKey* key) const {
+  for (float value :
+       {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, m_startAngle, m_endAngle, m_arcMode})
+    key->Add(value);
+  return true;
+}
+
 CContour* CCircleBlock::GetContour(const CMatrix2D* matrix, UINT) {
   const CFRect& r = m_rect;
   CContour* contour = IsWholeEllipse() ? nullptr : BuildArc();

@@ -45,6 +45,9 @@ public:
   int m_reserved;
   float m_arcMode;
 
+protected:
+  bool GetOutlineKey(COutlineKey* key) const override;
+
 private:
   FPOINT Centre() const;
   float HalfWidth() const;

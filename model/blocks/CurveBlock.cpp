@@ -16,6 +16,7 @@
 #include "model/document/SegArray.h"
 #include "model/editing/FeedbackTools.h"
 #include "model/editing/NodeEditState.h"
+#include "model/editing/OutlinePainter.h"
 #include "model/editing/ThinPenScope.h"
 #include "model/geometry/Bezier.h"
 #include "model/geometry/BezierTable.h"
@@ -349,6 +350,12 @@ CContour* CCurveBlock::GetContour(const CMatrix2D* matrix, UINT /*flags*/) {
 
 void CCurveBlock::DrawOutline(CDC* dc, CMatrix2D* matrix, int /*flag*/) {
   StrokeOutline(dc, matrix, true);
+}
+
+BOOL CCurveBlock::PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) {
+  if ((m_attributes & kSolidAttr) || !m_matrix.IsIdentity() || !m_store.Block()) return FALSE;
+  painter.DrawThin(ColourRef(m_colour), m_store, matrix);
+  return TRUE;
 }
 
 void CCurveBlock::StrokeOutline(CDC* dc, CMatrix2D* matrix, bool onScreen) {

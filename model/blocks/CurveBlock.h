@@ -65,6 +65,8 @@ public:
   void Transform(const CMatrix2D& matrix) override;
   CContour* GetContour(const CMatrix2D* matrix, UINT flags) override;
   void DrawOutline(CDC* dc, CMatrix2D* matrix, int flag) override;
+  // An unfilled curve without a pending matrix draws its own points, mapped by the matrix alone.
+  BOOL PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) override;
   void DrawFilled(CDC* dc, CMatrix2D* matrix, int flag) override;
   void DrawForPrint(CDC* dc, CMatrix2D* matrix, int flag) override;
   BOOL HitTest(CBlockView* view, float x, float y) override;

@@ -155,6 +155,14 @@ void CPolygonBlock::Transform(const CMatrix2D& matrix) {
   delete GetContour(nullptr, 0);
 }
 
+bool CPolygonBlock::GetOutlineKey(COutlineKey* key) const {
+  for (float value : {m_centre.x, m_centre.y, m_outerRadius, m_innerRadius, m_startAngle,
+                      m_starAngle, m_bandWidth})
+    key->Add(value);
+  key->Add(m_cornerCount);
+  return true;
+}
+
 CContour* CPolygonBlock::GetContour(const CMatrix2D* matrix, UINT) {
   if (m_type != kPolygonBlock) return nullptr;
   return FinishContour(ContourFromRegularPolygon(Shape()), matrix);

@@ -44,6 +44,9 @@ public:
   float m_starAngle;
   FPOINT m_centre;
 
+protected:
+  bool GetOutlineKey(COutlineKey* key) const override;
+
 private:
   // The point of the band circle in the direction of a block point.
   FPOINT BandPointToward(const FPOINT& p) const;

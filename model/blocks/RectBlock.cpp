@@ -116,6 +116,13 @@ void CRectBlock::Transform(const CMatrix2D& matrix) {
   m_box = corners;
 }
 
+bool CRectBlock::GetOutlineKey(COutlineKey* key) const {
+  for (float value :
+       {m_rect.left, m_rect.top, m_rect.right, m_rect.bottom, m_cornerRatioX, m_cornerRatioY})
+    key->Add(value);
+  return true;
+}
+
 CContour* CRectBlock::GetContour(const CMatrix2D* matrix, UINT) {
   if (m_type != kRectBlock) return nullptr;
   const CFRect& r = m_rect;

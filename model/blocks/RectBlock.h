@@ -36,6 +36,9 @@ public:
   float m_cornerRatioY;
   // Reserved, 0; kept through the record.
   int m_cornerStyle;
+
+protected:
+  bool GetOutlineKey(COutlineKey* key) const override;
 };
 
 // The rectangle of a rectangle record (tag 0x25); null for another record or a damaged one.

@@ -1,12 +1,14 @@
 #include "model/blocks/ShapeBlock.h"
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 #include "framework/ClientDC.h"
 #include "model/blocks/BlockView.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/editing/DrawUtils.h"
+#include "model/editing/OutlinePainter.h"
 #include "model/editing/ThinPenScope.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/ShapeCurves.h"
@@ -55,6 +57,32 @@ void CShapeBlock::DrawOutline(CDC* dc, CMatrix2D* matrix, int) {
   if (!contour) return;
   CThinPenScope pen(dc, ColourRef());
   contour->DrawThin(dc);
+}
+
+void CShapeBlock::COutlineKey::AddBits(const void* value) {
+  if (m_count < kValues) memcpy(&m_bits[m_count], value, sizeof(DWORD));
+  ++m_count;
+}
+
+bool CShapeBlock::COutlineKey::operator==(const COutlineKey& other) const {
+  return m_count == other.m_count && memcmp(m_bits, other.m_bits, sizeof m_bits) == 0;
+}
+
+bool CShapeBlock::GetOutlineKey(COutlineKey*) const { return false; }
+
+BOOL CShapeBlock::PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) {
+  if (m_attributes & kSolidAttr) return FALSE;
+  COutlineKey key;
+  key.Add(static_cast<int>(m_type));
+  for (int i : {0, 1, 3, 4, 6, 7}) key.Add(m_matrix.m[i]);
+  if (!GetOutlineKey(&key) || !key.IsComplete()) return FALSE;
+  if (!(key == m_keptOutlineKey)) {
+    std::unique_ptr<CContour> contour(GetContour(nullptr, 0));
+    m_keptOutline = contour ? contour->GetPoints() : std::vector<POINTREC>();
+    m_keptOutlineKey = key;
+  }
+  if (!m_keptOutline.empty()) painter.DrawThin(ColourRef(), m_keptOutline, matrix);
+  return TRUE;
 }
 
 void CShapeBlock::DrawFilled(CDC* dc, CMatrix2D* matrix, int) {

@@ -6,7 +6,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "model/blocks/Block.h"
+#include "model/geometry/PointRecord.h"
 
 class CShapeBlock : public CBlock {
 public:
@@ -26,6 +29,9 @@ public:
   void SetColour(CBlockView* view, DWORD colour, BOOL redraw) override;
   void AddColourToCombo(HWND combo) override;
   void SetBox(float left, float top, float right, float bottom) override;
+  // An unfilled shape whose outline is kept (see GetOutlineKey) draws the outline kept on the page,
+  // built again only when the values it was built from have changed.
+  BOOL PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) override;
 
   // The colour as a platform colour (red and blue swapped).
   COLORREF ColourRef() const;
@@ -34,6 +40,27 @@ public:
   DWORD m_colour;
 
 protected:
+  // The values an outline was built from, compared bit for bit.
+  class COutlineKey {
+  public:
+    void Add(float value) { AddBits(&value); }
+    void Add(int value) { AddBits(&value); }
+    // False when more values were added than a key holds.
+    bool IsComplete() const { return m_count <= kValues; }
+    bool operator==(const COutlineKey& other) const;
+
+  private:
+    static const int kValues = 16;
+    void AddBits(const void* value);
+    DWORD m_bits[kValues] = {};
+    int m_count = 0;
+  };
+
+  // Adds the shape's own values that GetContour builds its outline from; false (here) for a shape
+  // whose outline is not kept, which the views draw through Draw. The type and the block matrix
+  // are added by the caller.
+  virtual bool GetOutlineKey(COutlineKey* key) const;
+
   // The pixel tolerance in page units (one page unit per pixel without a view).
   static float PixelUnits(CBlockView* view, int pixels);
   // The point taken into block coordinates through the inverse of the block matrix.
@@ -55,4 +82,9 @@ protected:
   // Printing strokes an unfilled outline through the contour's own stroke instead of its path
   // drawing.
   bool m_printsThroughStroke;
+
+private:
+  COutlineKey m_keptOutlineKey;
+  // The outline on the page as GetContour builds it without a matrix, end record included.
+  std::vector<POINTREC> m_keptOutline;
 };

@@ -139,14 +139,26 @@ private:
   std::unique_ptr<CBrush> m_brush;
 };
 
+// Records in a point store or unpacked, visited in order until the visit returns false.
+template <class Visit>
+void ForEachRecordOf(const CPointStore& records, Visit visit) {
+  records.ForEachRecord(visit);
+}
+
+template <class Visit>
+void ForEachRecordOf(const std::vector<POINTREC>& records, Visit visit) {
+  for (const POINTREC& record : records)
+    if (!visit(record)) return;
+}
+
 // Walks the records as drawing sees them: colour records switch the tools, control points and
 // other special records are passed over, and each move, line or Bezier piece goes to the segment
 // function with the walker's points (start, two controls, end); it returns false to stop.
-template <class SegmentFunction>
-void WalkDrawnSegments(const CPointStore& records, const CMatrix2D* matrix, CColourTools& tools,
+template <class Records, class SegmentFunction>
+void WalkDrawnSegments(const Records& records, const CMatrix2D* matrix, CColourTools& tools,
                        SegmentFunction segment) {
   CSegmentWalker walker(matrix);
-  records.ForEachRecord([&](const POINTREC& record) {
+  ForEachRecordOf(records, [&](const POINTREC& record) {
     CSegmentWalker::Kind kind = walker.Step(record);
     if (kind == CSegmentWalker::kEnd) return false;
     if (kind == CSegmentWalker::kSpecial && record.flags == kPointPenColour)
@@ -163,6 +175,52 @@ void Unite(CFRect* box, const CFRect& other) {
   box->top = std::min(box->top, other.top);
   box->right = std::max(box->right, other.right);
   box->bottom = std::max(box->bottom, other.bottom);
+}
+
+// Strokes the records through the matrix into the empty buffer and hands them to the context (see
+// CContour::Draw and DrawThin).
+template <class Records>
+void StrokeRecords(CDC* dc, const Records& records, const CMatrix2D* matrix, const RECT* clip,
+                   bool thinPen, CStrokeBuffer& strokes) {
+  CColourTools tools(dc, false);
+  POINT current = {0, 0};
+  bool positioned = false;  // the strokes' position is the current point
+  auto segment = [&](CSegmentWalker::Kind kind, const FPOINT* p, const CSegmentWalker&) {
+    POINT to = DevicePoint(p[3]);
+    if (kind == CSegmentWalker::kMove) {
+      positioned = !clip || CRect(clip).PtInRect(to);
+      if (positioned) strokes.MoveTo(to);
+      current = to;
+      return true;
+    }
+    POINT controls[3] = {DevicePoint(p[1]), DevicePoint(p[2]), to};
+    CRect box = kind == CSegmentWalker::kLine ? DeviceBox({current, to})
+                                              : DeviceBox({current, controls[0], controls[1], to});
+    if (!NearClip(box, clip)) {
+      positioned = false;
+      current = to;
+      return true;
+    }
+    // Summed wide: far-off points must not overflow.
+    long long extent = static_cast<long long>(box.right) - box.left +
+                       (static_cast<long long>(box.bottom) - box.top);
+    if (SameDevicePoint(to, current) && (kind == CSegmentWalker::kLine || extent == 0)) return true;
+    if (!positioned) strokes.MoveTo(current);
+    if (kind == CSegmentWalker::kBezier && extent > 2)
+      strokes.BezierTo(controls);
+    else
+      strokes.LineTo(to);
+    positioned = true;
+    current = to;
+    return true;
+  };
+  WalkDrawnSegments(records, matrix, tools, segment);
+  // The strokes go out while the last colour record's pen is selected, as a path stroked after
+  // the walk would.
+  if (thinPen)
+    strokes.StrokeThin(dc);
+  else
+    strokes.StrokeAsPath(dc);
 }
 
 }  // namespace
@@ -489,47 +547,18 @@ void CContour::WriteAIPath(CFile* file) const {
 
 void CContour::StrokeWalk(CDC* dc, const CMatrix2D* matrix, const RECT* clip, bool thinPen) const {
   if (!m_store.Block()) return;
-  CColourTools tools(dc, false);
   CStrokeBuffer::Lease lease;
-  CStrokeBuffer& strokes = lease.Buffer();
-  POINT current = {0, 0};
-  bool positioned = false;  // the strokes' position is the current point
-  auto segment = [&](CSegmentWalker::Kind kind, const FPOINT* p, const CSegmentWalker&) {
-    POINT to = DevicePoint(p[3]);
-    if (kind == CSegmentWalker::kMove) {
-      positioned = !clip || CRect(clip).PtInRect(to);
-      if (positioned) strokes.MoveTo(to);
-      current = to;
-      return true;
-    }
-    POINT controls[3] = {DevicePoint(p[1]), DevicePoint(p[2]), to};
-    CRect box = kind == CSegmentWalker::kLine ? DeviceBox({current, to})
-                                              : DeviceBox({current, controls[0], controls[1], to});
-    if (!NearClip(box, clip)) {
-      positioned = false;
-      current = to;
-      return true;
-    }
-    // Summed wide: far-off points must not overflow.
-    long long extent = static_cast<long long>(box.right) - box.left +
-                       (static_cast<long long>(box.bottom) - box.top);
-    if (SameDevicePoint(to, current) && (kind == CSegmentWalker::kLine || extent == 0)) return true;
-    if (!positioned) strokes.MoveTo(current);
-    if (kind == CSegmentWalker::kBezier && extent > 2)
-      strokes.BezierTo(controls);
-    else
-      strokes.LineTo(to);
-    positioned = true;
-    current = to;
-    return true;
-  };
-  WalkDrawnSegments(m_store, matrix, tools, segment);
-  // The strokes go out while the last colour record's pen is selected, as a path stroked after
-  // the walk would.
-  if (thinPen)
-    strokes.StrokeThin(dc);
-  else
-    strokes.StrokeAsPath(dc);
+  StrokeRecords(dc, m_store, matrix, clip, thinPen, lease.Buffer());
+}
+
+void CContour::DrawThinRecords(CDC* dc, const CPointStore& records, const CMatrix2D* matrix,
+                               CStrokeBuffer& strokes) {
+  if (records.Block()) StrokeRecords(dc, records, matrix, nullptr, true, strokes);
+}
+
+void CContour::DrawThinRecords(CDC* dc, const std::vector<POINTREC>& records,
+                               const CMatrix2D* matrix, CStrokeBuffer& strokes) {
+  StrokeRecords(dc, records, matrix, nullptr, true, strokes);
 }
 
 void CContour::Draw(CDC* dc, const RECT* clip) const {

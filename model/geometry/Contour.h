@@ -16,6 +16,7 @@
 
 class CDC;
 class CFile;
+class CStrokeBuffer;
 
 class CContour {
 public:
@@ -77,6 +78,13 @@ public:
   void DrawThin(CDC* dc) const;
   // Draw through pending matrix x matrix, without a clip.
   void Stroke(CDC* dc, const CMatrix2D* matrix = nullptr) const;
+  // Records of a curve's or a shape's own (up to their end record) drawn as DrawThin draws a
+  // contour's, mapped by the matrix (null: as they are), through the caller's empty buffer, which
+  // is left filled: a painter of many outlines keeps one buffer for all of them.
+  static void DrawThinRecords(CDC* dc, const CPointStore& records, const CMatrix2D* matrix,
+                              CStrokeBuffer& strokes);
+  static void DrawThinRecords(CDC* dc, const std::vector<POINTREC>& records,
+                              const CMatrix2D* matrix, CStrokeBuffer& strokes);
   // Fills and strokes the outline; the result of StrokeAndFillPath, 0 without points. Pen-colour
   // records select a pen and a brush of their colour.
   BOOL FillPath(CDC* dc) const;

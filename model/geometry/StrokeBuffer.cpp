@@ -83,11 +83,10 @@ void CStrokeBuffer::StrokeAsPath(CDC* dc) const {
 }
 
 void CStrokeBuffer::StrokeThin(CDC* dc) const {
-  if (m_hasBeziers) {
-    StrokeAsPath(dc);
-    return;
-  }
-  if (!m_points.empty())
+  if (m_points.empty()) return;
+  if (m_hasBeziers)
+    dc->PolyDraw(m_points.data(), m_types.data(), static_cast<int>(m_points.size()));
+  else
     dc->PolyPolyline(m_points.data(), m_strokeLengths.data(),
                      static_cast<int>(m_strokeLengths.size()));
 }

@@ -39,15 +39,17 @@ public:
   // Begins a path, adds every stroke in one call, ends the path and strokes it with the context's
   // pen, as drawing the pieces one by one into a path would.
   void StrokeAsPath(CDC* dc) const;
-  // For a context whose pen is a one-pixel cosmetic pen: a path of straight strokes draws each of
-  // them as one polyline, so strokes without Bezier pieces go out as polylines in one call, which
-  // colours the same pixels without the path's work. Strokes with Bezier pieces go as a path.
+  // For a context whose pen is a one-pixel cosmetic pen, where a stroked path colours what its
+  // figures drawn as polylines colour: strokes without Bezier pieces go out as polylines in one
+  // call, strokes with Bezier pieces in one PolyDraw (flattened as a path flattens them), the same
+  // pixels without the path's work.
   void StrokeThin(CDC* dc) const;
+
+  // Empties the buffer; storage grown past what common outlines need goes back to the system.
+  void Clear();
 
 private:
   void OpenStrokeIfMoved();
-  // Empties the buffer; storage grown past what common outlines need goes back to the system.
-  void Clear();
 
   std::vector<POINT> m_points;
   std::vector<BYTE> m_types;  // PT_MOVETO, PT_LINETO or PT_BEZIERTO per point

@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "editor/DrawingWindow.h"
 #include "editor/TALVEX42View.h"
+#include "editor/views/ScrollThrottle.h"
 #include "framework/CmdUI.h"
 #include "framework/InvalidArgException.h"
 #include "framework/MDIFrameWnd.h"
@@ -21,11 +24,13 @@
 #include "model/blocks/GroupBlock.h"
 #include "model/blocks/LineBlock.h"
 #include "model/blocks/OutputArea.h"
+#include "model/blocks/PolygonBlock.h"
 #include "model/blocks/RectBlock.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/undo/UndoAttrRecord.h"
 #include "resources/Resource.h"
 #include "support/ClientPicture.h"
+#include "support/IndexedPicture.h"
 #include "support/MessagePump.h"
 #include "support/MouseDrag.h"
 #include "support/TempFolder.h"
@@ -724,6 +729,219 @@ TEST_F(MainView, AnAreaTooFarOutForAPaintBitmapIsPaintedOnTheWindowItself) {
   EXPECT_EQ(RGB(255, 255, 255), ::GetPixel(dc, area.left + 5, area.top + 5));
   EXPECT_EQ(RGB(255, 255, 255), ::GetPixel(dc, area.left + 40, area.top + 30));
   ::ReleaseDC(view->m_hWnd, dc);
+}
+
+DWORD SteppingTicks() {
+  static DWORD ticks = 0;
+  return ticks += 1000;
+}
+
+void AddPictureScene(CTALVEX42Doc* document) {
+  auto frame = [&](CFRect rect, float ratioX, float ratioY, DWORD colour) {
+    auto* block = new CRectBlock;
+    block->m_rect = block->m_box = rect;
+    block->m_cornerRatioX = ratioX;
+    block->m_cornerRatioY = ratioY;
+    block->m_colour = colour;
+    document->AddBlock(block);
+    return block;
+  };
+  auto ring = [&](CFRect rect, float start, float end, float mode, DWORD colour) {
+    auto* block = new CCircleBlock;
+    block->m_rect = block->m_box = rect;
+    block->m_startAngle = start;
+    block->m_endAngle = end;
+    block->m_arcMode = mode;
+    block->m_colour = colour;
+    document->AddBlock(block);
+    return block;
+  };
+  frame(CFRect(20.3f, 20.6f, 120.2f, 90.4f), 0, 0, 0x0000FF);
+  frame(CFRect(30.1f, 30.7f, 110.9f, 80.2f), 0.3f, 0.2f, 0x0000FF);
+  frame(CFRect(60.4f, 50.1f, 170.6f, 130.8f), 0.4f, 0.4f, 0xFF0000);
+  ring(CFRect(40.2f, 70.3f, 140.7f, 150.1f), 0, 0, CCircleBlock::kOpenArc, 0x00A000);
+  ring(CFRect(100.5f, 20.2f, 220.3f, 80.6f), 0, 0, CCircleBlock::kOpenArc, 0xC000C0);
+  ring(CFRect(120.1f, 90.4f, 200.2f, 170.3f), 0.5f, 4.0f, CCircleBlock::kOpenArc, 0x008080);
+  ring(CFRect(10.2f, 100.3f, 90.4f, 170.5f), 1.0f, 5.5f, CCircleBlock::kChord, 0x804000);
+  ring(CFRect(150.3f, 10.1f, 230.6f, 90.2f), 2.0f, 6.0f, 8.0f, 0x0000FF);
+  // Turned a third of a right angle about (100, 100) by its block matrix.
+  CRectBlock* turned = frame(CFRect(70.2f, 80.3f, 130.4f, 120.6f), 0.2f, 0.3f, 0x00A000);
+  const float c = 0.8660254f, s = 0.5f;
+  float turn[9] = {c, s, 0, -s, c, 0, 100 - 100 * c + 100 * s, 100 - 100 * s - 100 * c, 1};
+  std::copy(turn, turn + 9, turned->m_matrix.m);
+  turned->m_box = CFRect(40, 50, 160, 150);
+  frame(CFRect(90.3f, 40.2f, 150.1f, 110.7f), 0, 0, 0xE0C000)->m_attributes |= kSolidAttr;
+  document->AddBlock(MakeCurve({{15.5f, 60.2f, kStartPoint},
+                                {40.1f, 10.4f, 0},
+                                {90.6f, 110.3f, 0},
+                                {130.2f, 60.7f, kPointOnCurve},
+                                {180.4f, 60.3f, kPointOnCurve},
+                                {200.1f, 140.6f, 0},
+                                {160.3f, 150.2f, 0},
+                                {140.7f, 120.1f, kPointOnCurve | kPointOpenEnd}},
+                               0x404040));
+  document->AddBlock(MakeSquareCurve(55.3f, 95.6f, 70.2f, 0xFF0000));
+  // Small enough that its curve pieces come out as lines when zoomed out.
+  document->AddBlock(MakeCurve({{100.2f, 100.1f, kStartPoint},
+                                {100.6f, 99.7f, 0},
+                                {101.1f, 100.9f, 0},
+                                {101.3f, 100.2f, kPointOnCurve | kPointOpenEnd}},
+                               0x0000FF));
+  CCurveBlock* pending = MakeSquareCurve(10, 10, 40, 0x00A000);
+  pending->m_matrix.m[0] = 1.5f;
+  pending->m_matrix.m[4] = 0.75f;
+  pending->m_matrix.m[6] = 12.3f;
+  pending->m_box = CFRect(20, 15, 90, 50);
+  document->AddBlock(pending);
+  CCurveBlock* twoPens = MakeCurve({{25.4f, 140.2f, kStartPoint}, {95.1f, 160.3f, kPointOnCurve}},
+                                   0xFF0000, false);
+  twoPens->AddPoint(MakePenColourRecord(RGB(0, 0, 255)));
+  twoPens->AddPoint(MakePointRecord(165.2f, 135.4f, kPointOnCurve | kPointOpenEnd));
+  twoPens->EndCurve();
+  document->AddBlock(twoPens);
+  auto* line = new CLineBlock;
+  line->m_start = {5.2f, 175.3f};
+  line->m_end = {235.4f, 5.1f};
+  line->m_box = CFRect(5.2f, 5.1f, 235.4f, 175.3f);
+  line->m_colour = 0xFF0000;
+  document->AddBlock(line);
+}
+
+// A shape painted once and then changed in any value its outline is built from shows the new
+// outline at the next repaint, as the same shape made with the new values does.
+TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
+  auto rect = []() -> CShapeBlock* {
+    auto* block = new CRectBlock;
+    block->m_rect = block->m_box = CFRect(30.2f, 40.3f, 120.6f, 110.4f);
+    block->m_cornerRatioX = block->m_cornerRatioY = 0.2f;
+    return block;
+  };
+  auto ring = []() -> CShapeBlock* {
+    auto* block = new CCircleBlock;
+    block->m_rect = block->m_box = CFRect(30.2f, 40.3f, 120.6f, 110.4f);
+    return block;
+  };
+  auto arc = [ring]() -> CShapeBlock* {
+    auto* block = static_cast<CCircleBlock*>(ring());
+    block->m_startAngle = 1.0f;
+    block->m_endAngle = 4.0f;
+    return block;
+  };
+  auto star = []() -> CShapeBlock* {
+    auto* block = new CPolygonBlock;
+    block->m_centre = {80.4f, 70.2f};
+    block->m_outerRadius = block->m_innerRadius = 40.3f;
+    block->m_box = CFRect(40, 30, 121, 111);
+    return block;
+  };
+  struct Case {
+    const char* what;
+    std::function<CShapeBlock*()> make;
+    std::function<void(CShapeBlock*)> change;
+  };
+  const Case cases[] = {
+      {"frame wider", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_rect.right += 20; }},
+      {"frame corners", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_cornerRatioX = 0.6f; }},
+      {"frame corners down", rect,
+       [](CShapeBlock* b) { static_cast<CRectBlock*>(b)->m_cornerRatioY = 0.5f; }},
+      {"frame moved by its matrix", rect, [](CShapeBlock* b) { b->m_matrix.m[7] += 9.5f; }},
+      {"frame sheared by its matrix", rect, [](CShapeBlock* b) { b->m_matrix.m[3] = 0.25f; }},
+      {"frame of another type", rect, [](CShapeBlock* b) { b->m_type = kLibBlock; }},
+      {"ring taller", ring,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_rect.top -= 15; }},
+      {"ring to arc", ring,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_endAngle = 2.5f; }},
+      {"arc closed by a chord", arc,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_arcMode = CCircleBlock::kChord; }},
+      {"arc as a band", arc,
+       [](CShapeBlock* b) { static_cast<CCircleBlock*>(b)->m_arcMode = 6.0f; }},
+      {"star corners", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_cornerCount = 7; }},
+      {"star inner radius", star,
+       [](CShapeBlock* b) {
+         auto* polygon = static_cast<CPolygonBlock*>(b);
+         polygon->m_starAngle = 0.6f;
+         polygon->m_innerRadius = 15.0f;
+       }},
+      {"star turned", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_startAngle = 0.4f; }},
+      {"star band", star,
+       [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_bandWidth = 6.0f; }},
+      {"star moved", star, [](CShapeBlock* b) { static_cast<CPolygonBlock*>(b)->m_centre.y += 7; }},
+  };
+  view->ZoomToRect(CFRect(0, 0, 160, 140));
+  RECT client;
+  view->GetClientRect(&client);
+  for (const Case& c : cases) {
+    CShapeBlock* changed = c.make();
+    document->AddBlock(changed);
+    Repaint();
+    std::vector<DWORD> before = ClientPixels(view->m_hWnd, client);
+    c.change(changed);
+    Repaint();
+    std::vector<DWORD> shown = ClientPixels(view->m_hWnd, client);
+    EXPECT_NE(before, shown) << c.what << ": the change shows nowhere";
+    document->GetBlockList().DeleteAll();
+    CShapeBlock* made = c.make();
+    c.change(made);
+    document->AddBlock(made);
+    Repaint();
+    EXPECT_EQ(ClientPixels(view->m_hWnd, client), shown) << c.what;
+    document->GetBlockList().DeleteAll();
+  }
+}
+
+// Overlapping frames, rings, arcs and curves in several colours, a filled frame between them, a
+// curve with a pending matrix and one that changes its pen half-way: the view shows them, at two
+// zooms and after a scroll, pixel for pixel as in the pictures kept with the test (built-in
+// resources 57600-57602). With TALVEX_RECORD_VIEW_PICTURES naming a folder the pictures are
+// written there instead.
+TEST_F(MainView, OverlappingOutlinesShowAsInTheKeptPicturesAtTwoZoomsAndAfterAScroll) {
+  CPageSettings& page = document->GetPageSettings();
+  page.m_width = 240.0f;
+  page.m_height = 180.0f;
+  page.m_gridSize = 0;
+  page.m_backColor = 0xFFFFFF;
+  AddPictureScene(document);
+  CScrollThrottle::TickSource ticks = CScrollThrottle::SetTickSource(&SteppingTicks);
+  // The page with a little of its surroundings at the first zoom; the same pixels after it.
+  view->ZoomToRect(CFRect(-40, -30, 280, 210));
+  POINT topLeft = PixelOf(-2, -2), bottomRight = PixelOf(242, 182);
+  const RECT crop = {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+  const char* record = getenv("TALVEX_RECORD_VIEW_PICTURES");
+  auto compare = [&](int id) {
+    Repaint();
+    IndexedPicture shown;
+    shown.width = crop.right - crop.left;
+    shown.height = crop.bottom - crop.top;
+    shown.pixels = ClientPixels(view->m_hWnd, crop);
+    if (record) {
+      std::string path = std::string(record) + "\\view" + std::to_string(id) + ".bmp";
+      EXPECT_TRUE(shown.Write(path)) << path;
+      return;
+    }
+    HRSRC found = ::FindResourceA(nullptr, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(10));
+    ASSERT_NE(nullptr, found) << "picture " << id;
+    IndexedPicture kept;
+    ASSERT_TRUE(kept.Read(static_cast<const BYTE*>(::LockResource(::LoadResource(nullptr, found))),
+                          ::SizeofResource(nullptr, found)));
+    ASSERT_EQ(shown.width, kept.width);
+    ASSERT_EQ(shown.height, kept.height);
+    size_t differ = 0, first = 0;
+    for (size_t i = 0; i < kept.pixels.size(); ++i)
+      if ((shown.pixels[i] & 0xFFFFFF) != kept.pixels[i] && differ++ == 0) first = i;
+    EXPECT_EQ(0u, differ) << "picture " << id << ", first at " << first % kept.width << ", "
+                          << first / kept.width;
+  };
+  compare(57600);
+  view->ZoomToRect(CFRect(50.3f, 40.6f, 130.2f, 100.1f));
+  compare(57601);
+  view->SendMessage(WM_VSCROLL, SB_PAGEDOWN);
+  view->SendMessage(WM_HSCROLL, SB_LINERIGHT);
+  compare(57602);
+  CScrollThrottle::SetTickSource(ticks);
 }
 
 }  // namespace

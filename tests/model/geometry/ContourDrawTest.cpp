@@ -172,13 +172,13 @@ TEST(ContourDraw, ThinDrawingColoursExactlyThePixelsOfThePathDrawing) {
   }
 }
 
-TEST(ContourDraw, ThinDrawingOfStraightSubPathsIsOnePolylineCallAndCurvesStayAPath) {
+// One call per outline: straight sub-paths in one polyline call, Bezier pieces in one PolyDraw
+// (the pixels of a stroked path, above), never a path of four calls.
+TEST(ContourDraw, ThinDrawingOfStraightSubPathsIsOnePolylineCallAndOfCurvesOnePolyDraw) {
   ContourPtr lines(
       MakeContour({{5, 5, 0x11}, {30, 5, 0x01}, {30, 30, 0x41}, {40, 40, 0x11}, {70, 62, 0x21}}));
   ContourPtr curves(MakeOpenCurve());
-  const std::vector<DWORD> expected[] = {{EMR_POLYPOLYLINE16},
-                                         {EMR_BEGINPATH, EMR_POLYDRAW16, EMR_ENDPATH,
-                                          EMR_STROKEPATH}};
+  const std::vector<DWORD> expected[] = {{EMR_POLYPOLYLINE16}, {EMR_POLYDRAW16}};
   for (int i = 0; i < 2; ++i) {
     CDC recorder;
     recorder.Attach(::CreateEnhMetaFileA(nullptr, nullptr, nullptr, nullptr));
