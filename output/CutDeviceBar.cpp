@@ -282,7 +282,7 @@ void CCutDeviceBar::FillSpeedList() {
   for (int value = maximum; value >= 0; value -= step) {
     char text[16];
     snprintf(text, sizeof text, "%d", value);
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, text);
   }
   char current[16];
   snprintf(current, sizeof current, "%d", m_device.m_speed);

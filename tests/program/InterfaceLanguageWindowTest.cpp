@@ -76,6 +76,7 @@ protected:
     g_cutterDevice.m_port.GetSettingsFile().SetPath(m_keptPorts);
     DeleteFileA(m_library.c_str());
   }
+  void NamesTheShippedDataInEachLanguage();
   // The palette types the page setup dialog (F10) offers.
   std::vector<std::string> PaletteTypes() {
     std::vector<std::string> names;
@@ -106,12 +107,13 @@ protected:
     EXPECT_EQ(2, dialogs.Shown());
     return text;
   }
-  // The cutter models the cut window (32789) offers.
+  // The cutter models the cut window (32789) offers; the window is found by its title.
   std::vector<std::string> CutterModels() {
     ViewCommand(ID_FILE_CUT_OUTPUT);
     CString title;
     EXPECT_TRUE(title.LoadString(IDS_CUT_OUTPUT));
-    auto* cut = dynamic_cast<CCutFrame*>(CWnd::FromHandle(FindWindowA(nullptr, title)));
+    auto* cut = dynamic_cast<CCutFrame*>(
+        CWnd::FromHandle(FindWindowW(nullptr, CGbkText::ToWide(title).c_str())));
     if (!cut) return {};
     const std::vector<std::string> names = Items(
         ::GetDlgItem(cut->GetDeviceBar().m_hWnd, IDC_CUT_MODEL));
@@ -128,10 +130,13 @@ protected:
 
 // Its tests run on systems of both code pages.
 class EnglishInterface : public InterfaceLanguage {};
+class EnglishSystemInterfaceLanguage : public InterfaceLanguage {};
 
 }  // namespace
 
-TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+// The shipped data and the main window's title, each read in its wide form as the system shows
+// it (on an English system the Chinese came out as "??" or as GBK bytes read in its code page).
+void InterfaceLanguage::NamesTheShippedDataInEachLanguage() {
   const struct {
     const char* language;
     std::vector<std::string> palettes;
@@ -153,12 +158,24 @@ TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
     StartupResources resources(c.language);
     ASSERT_NO_FATAL_FAILURE(OpenMainFrame(new CMDIMainFrame, 960, 768));
     ASSERT_NO_FATAL_FAILURE(OpenView(theApp.OpenDocumentFile(ProgramFile("SAMPLE.T42").c_str())));
+    const std::wstring title = dialogfit::TextOf(m_main->m_hWnd);
+    EXPECT_NE(std::wstring::npos, title.find(CGbkText::ToWide(m_main->GetTitle())))
+        << dialogfit::Utf8(title);
+    EXPECT_NE(std::wstring::npos, title.find(L"SAMPLE.T42")) << dialogfit::Utf8(title);
     EXPECT_EQ(c.palettes, PaletteTypes());
     EXPECT_EQ(c.sealText, NewSealText());
     EXPECT_EQ(c.cutters, CutterModels());
     CloseEditorWindow();
   }
   EXPECT_EQ(0u, m_boxes.Count());
+}
+
+TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+  NamesTheShippedDataInEachLanguage();
+}
+
+TEST_F(EnglishSystemInterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+  NamesTheShippedDataInEachLanguage();
 }
 
 // The open and save dialogs give such a name with a '?' for each character the code page lacks;
