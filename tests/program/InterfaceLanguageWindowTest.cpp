@@ -7,6 +7,10 @@
 // under zh_CN, whose code page has none.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -107,13 +111,17 @@ protected:
     EXPECT_EQ(2, dialogs.Shown());
     return text;
   }
-  // The cutter models the cut window (32789) offers; the window is found by its title.
-  std::vector<std::string> CutterModels() {
+  // The cut window (32789), found by its title.
+  CCutFrame* OpenCutWindow() {
     ViewCommand(ID_FILE_CUT_OUTPUT);
     CString title;
     EXPECT_TRUE(title.LoadString(IDS_CUT_OUTPUT));
-    auto* cut = dynamic_cast<CCutFrame*>(
+    return dynamic_cast<CCutFrame*>(
         CWnd::FromHandle(FindWindowW(nullptr, CGbkText::ToWide(title).c_str())));
+  }
+  // The cutter models the cut window offers.
+  std::vector<std::string> CutterModels() {
+    auto* cut = OpenCutWindow();
     if (!cut) return {};
     const std::vector<std::string> names = Items(
         ::GetDlgItem(cut->GetDeviceBar().m_hWnd, IDC_CUT_MODEL));
@@ -265,4 +273,57 @@ TEST_F(EnglishInterface, TheFontBuilderAndTheFontLibrariesReadInEnglishAndFitThe
   }
   g_settings.SetPath(keptSettings);
   theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+}
+
+// The cut window's option pages in English: each text whole in its control, and each control
+// within the page as its tab shows it ("Plot mode" was cut off at the page's edge).
+TEST_F(EnglishInterface, TheCutWindowsPagesShowEachTextWhole) {
+  StartupResources resources("1033");
+  ASSERT_TRUE(resources.English());
+  ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  CCutFrame* cut = OpenCutWindow();
+  ASSERT_NE(nullptr, cut);
+  CCutOptionsBar& bar = cut->GetOptionsBar();
+  for (CWnd* page :
+       {static_cast<CWnd*>(&bar.GetOptionsPage()), static_cast<CWnd*>(&bar.GetAdjustPage())}) {
+    HWND tab = ::GetParent(page->m_hWnd);
+    RECT shown, area;
+    ::GetWindowRect(page->m_hWnd, &shown);
+    ::GetClientRect(tab, &area);
+    TabCtrl_AdjustRect(tab, FALSE, &area);
+    ::MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    ::IntersectRect(&shown, &shown, &area);
+    for (HWND child = ::GetWindow(page->m_hWnd, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (!(::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) continue;
+      EXPECT_EQ("", dialogfit::TextMisfit(child));
+      RECT place, inside;
+      ::GetWindowRect(child, &place);
+      ::IntersectRect(&inside, &place, &shown);
+      EXPECT_TRUE(::EqualRect(&inside, &place))
+          << "control " << ::GetDlgCtrlID(child) << " \""
+          << dialogfit::Utf8(dialogfit::TextOf(child)) << "\" reaches " << place.right - shown.right
+          << " past the page";
+    }
+  }
+  // The port box shows the start of its longest entry once it is chosen.
+  HWND device = cut->GetDeviceBar().m_hWnd;
+  HWND ports = ::GetDlgItem(device, IDC_CUT_PORT);
+  const std::vector<std::string> entries = Items(ports);
+  ASSERT_FALSE(entries.empty());
+  const auto longest = std::max_element(entries.begin(), entries.end(),
+                                        [](const std::string& a, const std::string& b) {
+                                          return a.size() < b.size();
+                                        });
+  ::SetFocus(ports);
+  ModalDialogDriver::Choose(device, IDC_CUT_PORT, CB_SETCURSEL, CBN_SELCHANGE,
+                            static_cast<WPARAM>(longest - entries.begin()));
+  PumpMessages();
+  COMBOBOXINFO box = {};
+  box.cbSize = sizeof box;
+  ASSERT_TRUE(::GetComboBoxInfo(ports, &box));
+  EXPECT_EQ(0, ::SendMessageW(box.hwndItem, EM_GETFIRSTVISIBLELINE, 0, 0)) << *longest;
+  cut->DestroyWindow();
+  PumpMessages();
+  CloseEditorWindow();
 }

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -472,4 +473,28 @@ TEST(EnglishSystemDialogTexts, EveryTemplateShowsItsOwnTextsInEitherLanguage) {
   AfxSetResourceHandle(kept);
   parent.m_hWnd = nullptr;
   DestroyWindow(hidden);
+}
+
+// Where a Chinese label stands its characters one above the other, the English one is one line
+// ("Pa" over "ge" stood for the two characters of "翻\n页").
+TEST(DialogLabels, EnglishLabelsDoNotCopyTheChineseVerticalLines) {
+  ASSERT_NE(nullptr, EnglishLibrary());
+  auto vertical = [](const std::wstring& text) {
+    if (text.find(L'\n') == std::wstring::npos) return false;
+    for (size_t start = 0; start <= text.size();) {
+      const size_t end = std::min(text.find(L'\n', start), text.size());
+      if (end - start > 1) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  for (UINT id : ResourceIds(BuiltIn(), RT_DIALOG)) {
+    const TemplateTexts chinese = ReadTemplate(RawResource(BuiltIn(), RT_DIALOG, id));
+    const TemplateTexts english = ReadTemplate(RawResource(EnglishLibrary(), RT_DIALOG, id));
+    ASSERT_EQ(chinese.items.size(), english.items.size()) << "dialog " << id;
+    for (size_t i = 0; i < chinese.items.size(); ++i)
+      if (vertical(chinese.items[i]))
+        EXPECT_EQ(std::wstring::npos, english.items[i].find(L'\n'))
+            << "dialog " << id << ": " << dialogfit::Utf8(english.items[i]);
+  }
 }
