@@ -327,3 +327,39 @@ TEST_F(EnglishInterface, TheCutWindowsPagesShowEachTextWhole) {
   PumpMessages();
   CloseEditorWindow();
 }
+
+// The change-font dialog in English shows each library's name and each of its fonts whole in its
+// list ("Chinese Big5 User Font" and the test's long font names ran past the lists' edges).
+TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
+  const CString keptSettings = g_settings.GetPath();
+  const std::string ini = m_folder.File("TALVEX42.INI");
+  ASSERT_TRUE(CopyFileA(ProgramFile("TALVEX42.INI").c_str(), ini.c_str(), FALSE));
+  {
+    StartupResources resources("1033");
+    ASSERT_TRUE(resources.English());
+    g_settings.SetPath(ini.c_str());
+    theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+    ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+    std::vector<std::string> misfits;
+    ModalDialogDriver dialogs;
+    dialogs.Then([&](CDialog* dialog) {
+      HWND libraries = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_LIBRARY);
+      misfits = dialogfit::ListBoxMisfits(libraries);
+      const LRESULT rows = ::SendMessageW(libraries, LB_GETCOUNT, 0, 0);
+      for (LRESULT row = 0; row < rows; ++row) {
+        ModalDialogDriver::Choose(dialog->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE,
+                                  static_cast<WPARAM>(row));
+        for (const std::string& misfit :
+             dialogfit::ListBoxMisfits(::GetDlgItem(dialog->m_hWnd, IDC_FONT_LIST)))
+          misfits.push_back(misfit);
+      }
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    ViewCommand(ID_TEXT_FONT_SIZE);
+    EXPECT_EQ(1, dialogs.Shown());
+    EXPECT_EQ(std::vector<std::string>(), misfits);
+    CloseEditorWindow();
+  }
+  g_settings.SetPath(keptSettings);
+  theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+}
