@@ -269,6 +269,13 @@ TEST_F(EnglishInterface, TheFontBuilderAndTheFontLibrariesReadInEnglishAndFitThe
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(libraries, ComboEntries(bar));
     fitting(bar);
+    // Each library's fonts, whole in the font box beside it.
+    HWND page = ::GetParent(bar);
+    for (size_t row = 0; row < libraries.size(); ++row) {
+      SCOPED_TRACE(libraries[row]);
+      ModalDialogDriver::Choose(page, IDC_FONT_LIBRARY, CB_SETCURSEL, CBN_SELCHANGE, row);
+      fitting(::GetDlgItem(page, IDC_FONT_NAMES));
+    }
     CloseEditorWindow();
   }
   g_settings.SetPath(keptSettings);
