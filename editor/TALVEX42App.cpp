@@ -16,6 +16,7 @@
 #include "framework/MessageBox.h"
 #include "framework/MultiDocTemplate.h"
 #include "framework/ResourceModule.h"
+#include "framework/WideText.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "model/settings/SettingNames.h"
@@ -245,7 +246,7 @@ void CTALVEX42App::ShowProgress(CWnd* progress, LPCSTR text) {
   if (!progress || !progress->m_hWnd) return;
   HWND control = ::GetDlgItem(progress->m_hWnd, IDC_LOGO_PROGRESS);
   if (!control) return;
-  ::SetWindowTextA(control, text);
+  AfxSetGbkText(control, text);
   ::UpdateWindow(control);
 }
 

@@ -5,11 +5,13 @@
 IMPLEMENT_DYNAMIC(CComboBox, CWnd)
 
 void CComboBox::GetLBText(int index, CString& text) const {
-  int length = GetLBTextLen(index);
-  if (length <= 0) {
-    text.Empty();
+  if (AfxListKeepsTexts(m_hWnd, CB_GETLBTEXT)) {
+    text = AfxGetGbkEntry(m_hWnd, CB_GETLBTEXTLEN, CB_GETLBTEXT, index);
     return;
   }
+  const int length = GetLBTextLen(index);
+  text.Empty();
+  if (length <= 0) return;
   GetLBText(index, text.GetBufferSetLength(length));
   text.ReleaseBuffer();
 }

@@ -2,6 +2,7 @@
 // sorted lists).
 #pragma once
 
+#include "framework/WideText.h"
 #include "framework/Wnd.h"
 
 class CComboBox : public CWnd {
@@ -15,12 +16,10 @@ public:
   int SetCurSel(int index) {
     return static_cast<int>(SendMessage(CB_SETCURSEL, static_cast<WPARAM>(index)));
   }
-  int AddString(LPCSTR text) {
-    return static_cast<int>(SendMessage(CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
-  }
+  // Entries are our GBK text, kept in their wide form.
+  int AddString(LPCSTR text) { return SendText(CB_ADDSTRING, 0, text); }
   int InsertString(int index, LPCSTR text) {
-    return static_cast<int>(
-        SendMessage(CB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    return SendText(CB_INSERTSTRING, static_cast<WPARAM>(index), text);
   }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(CB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(CB_RESETCONTENT); }
@@ -33,16 +32,13 @@ public:
   }
   void GetLBText(int index, CString& text) const;
   int FindString(int startAfter, LPCSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRING, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(CB_FINDSTRING, static_cast<WPARAM>(startAfter), text);
   }
   int FindStringExact(int startAfter, LPCSTR text) const {
-    return static_cast<int>(SendMessage(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(CB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), text);
   }
   int SelectString(int startAfter, LPCSTR text) {
-    return static_cast<int>(SendMessage(CB_SELECTSTRING, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(CB_SELECTSTRING, static_cast<WPARAM>(startAfter), text);
   }
   DWORD_PTR GetItemData(int index) const {
     return static_cast<DWORD_PTR>(SendMessage(CB_GETITEMDATA, static_cast<WPARAM>(index)));
@@ -80,4 +76,9 @@ public:
   virtual int CompareItem(LPCOMPAREITEMSTRUCT item);
   virtual void DeleteItem(LPDELETEITEMSTRUCT item);
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+  int SendText(UINT message, WPARAM wParam, LPCSTR text) const {
+    return static_cast<int>(AfxSendGbkText(m_hWnd, message, wParam, text));
+  }
 };

@@ -10,6 +10,7 @@
 #include "framework/FormatString.h"
 #include "framework/MessageBox.h"
 #include "framework/UserException.h"
+#include "framework/WideText.h"
 #include "framework/Wnd.h"
 
 CDataExchange::CDataExchange(CWnd* dialog, BOOL saveAndValidate)
@@ -38,15 +39,8 @@ void CDataExchange::Fail() {
 
 namespace {
 
-CString ControlText(HWND control) {
-  CString text;
-  int length = ::GetWindowTextLengthA(control);
-  if (length > 0) {
-    ::GetWindowTextA(control, text.GetBufferSetLength(length), length + 1);
-    text.ReleaseBuffer();
-  }
-  return text;
-}
+// Our text is GBK; the control keeps its text in its wide form.
+CString ControlText(HWND control) { return AfxGetGbkText(control); }
 
 // Reads a whole signed or unsigned integer (blanks around it allowed); false on anything else.
 bool ParseInteger(const CString& text, bool isSigned, long long minValue, long long maxValue,
@@ -182,7 +176,7 @@ void DDX_Text(CDataExchange* dx, int id, CString& value) {
   if (dx->m_bSaveAndValidate)
     value = ControlText(control);
   else
-    ::SetWindowTextA(control, value);
+    AfxSetGbkText(control, value);
 }
 
 void DDX_Check(CDataExchange* dx, int id, int& value) {
@@ -223,14 +217,7 @@ void DDX_CBIndex(CDataExchange* dx, int id, int& index) {
 namespace {
 
 CString ListText(HWND control, UINT lengthMessage, UINT textMessage, int index) {
-  CString text;
-  if (index < 0) return text;
-  LRESULT length = ::SendMessageA(control, lengthMessage, static_cast<WPARAM>(index), 0);
-  if (length <= 0) return text;
-  ::SendMessageA(control, textMessage, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(text.GetBufferSetLength(static_cast<int>(length))));
-  text.ReleaseBuffer();
-  return text;
+  return index < 0 ? CString() : AfxGetGbkEntry(control, lengthMessage, textMessage, index);
 }
 
 void ExchangeComboString(CDataExchange* dx, int id, CString& value, UINT findMessage) {
@@ -245,11 +232,10 @@ void ExchangeComboString(CDataExchange* dx, int id, CString& value, UINT findMes
     }
     return;
   }
-  LRESULT found = ::SendMessageA(control, findMessage, static_cast<WPARAM>(-1),
-                                 reinterpret_cast<LPARAM>(static_cast<LPCSTR>(value)));
+  LRESULT found = AfxSendGbkText(control, findMessage, static_cast<WPARAM>(-1), value);
   ::SendMessageA(control, CB_SETCURSEL,
                  found == CB_ERR ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(found), 0);
-  if (found == CB_ERR && hasEdit) ::SetWindowTextA(control, value);
+  if (found == CB_ERR && hasEdit) AfxSetGbkText(control, value);
 }
 
 }  // namespace
@@ -276,8 +262,7 @@ void DDX_LBString(CDataExchange* dx, int id, CString& value) {
     int selected = static_cast<int>(::SendMessageA(control, LB_GETCURSEL, 0, 0));
     value = ListText(control, LB_GETTEXTLEN, LB_GETTEXT, selected);
   } else {
-    LRESULT found = ::SendMessageA(control, LB_FINDSTRING, static_cast<WPARAM>(-1),
-                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(value)));
+    LRESULT found = AfxSendGbkText(control, LB_FINDSTRING, static_cast<WPARAM>(-1), value);
     ::SendMessageA(control, LB_SETCURSEL,
                    found == LB_ERR ? static_cast<WPARAM>(-1) : static_cast<WPARAM>(found), 0);
   }

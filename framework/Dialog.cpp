@@ -1,5 +1,6 @@
 #include "framework/Dialog.h"
 
+#include "framework/DialogTemplate.h"
 #include "framework/ResourceModule.h"
 #include "framework/WinApp.h"
 #include "framework/WndCreationHook.h"
@@ -60,8 +61,8 @@ BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATEA dialogTemplate, HWND parent) {
   HWND hwnd;
   {
     CWndCreationHook hook(this);
-    hwnd = ::CreateDialogIndirectParamA(AfxGetResourceHandle(), dialogTemplate, parent, &AfxDlgProc,
-                                        0);
+    hwnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), WideTemplate(dialogTemplate),
+                                        parent, &AfxDlgProc, 0);
   }
   return hwnd != nullptr;
 }

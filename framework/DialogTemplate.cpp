@@ -1,5 +1,7 @@
 #include "framework/DialogTemplate.h"
 
+#include "framework/GbkText.h"
+
 namespace {
 
 // Offset of the item count in the words of a DLGTEMPLATE.
@@ -7,12 +9,14 @@ const size_t kCountIndex = 4;
 
 }  // namespace
 
-CDialogTemplate::CDialogTemplate(LPCSTR caption, DWORD style, int x, int y, int cx, int cy, LPCSTR fontName,
-                                 WORD pointSize) {
-  if (fontName) style |= DS_SETFONT;
-  else style &= ~static_cast<DWORD>(DS_SETFONT);
+CDialogTemplate::CDialogTemplate(LPCSTR caption, DWORD style, int x, int y, int cx, int cy,
+                                 LPCSTR fontName, WORD pointSize) {
+  if (fontName)
+    style |= DS_SETFONT;
+  else
+    style &= ~static_cast<DWORD>(DS_SETFONT);
   AppendDword(style);
-  AppendDword(0);  // extended style
+  AppendDword(0);        // extended style
   m_words.push_back(0);  // item count
   m_words.push_back(static_cast<WORD>(x));
   m_words.push_back(static_cast<WORD>(y));
@@ -33,14 +37,14 @@ void CDialogTemplate::AppendDword(DWORD value) {
 }
 
 void CDialogTemplate::AppendText(LPCSTR text) {
-  // Templates hold wide text; the program's text is in the ANSI code page.
+  // Templates hold wide text; the program's text is GBK.
   if (!text || !*text) {
     m_words.push_back(0);
     return;
   }
-  int length = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
+  int length = ::MultiByteToWideChar(CGbkText::kCodePage, 0, text, -1, nullptr, 0);
   std::vector<WCHAR> wide(static_cast<size_t>(length > 0 ? length : 1), 0);
-  if (length > 0) ::MultiByteToWideChar(CP_ACP, 0, text, -1, wide.data(), length);
+  if (length > 0) ::MultiByteToWideChar(CGbkText::kCodePage, 0, text, -1, wide.data(), length);
   for (WCHAR ch : wide) m_words.push_back(static_cast<WORD>(ch));
   if (wide.back() != 0) m_words.push_back(0);
 }
@@ -49,7 +53,8 @@ void CDialogTemplate::AlignToDword() {
   if (m_words.size() % 2) m_words.push_back(0);
 }
 
-void CDialogTemplate::AppendItemHeader(DWORD style, DWORD exStyle, int x, int y, int cx, int cy, WORD id) {
+void CDialogTemplate::AppendItemHeader(DWORD style, DWORD exStyle, int x, int y, int cx, int cy,
+                                       WORD id) {
   AlignToDword();
   AppendDword(style | WS_CHILD);
   AppendDword(exStyle);
@@ -61,8 +66,8 @@ void CDialogTemplate::AppendItemHeader(DWORD style, DWORD exStyle, int x, int y,
   ++m_words[kCountIndex];
 }
 
-void CDialogTemplate::AddControl(ControlClass controlClass, LPCSTR text, DWORD style, int x, int y, int cx, int cy,
-                                 WORD id, DWORD exStyle) {
+void CDialogTemplate::AddControl(ControlClass controlClass, LPCSTR text, DWORD style, int x, int y,
+                                 int cx, int cy, WORD id, DWORD exStyle) {
   AppendItemHeader(style, exStyle, x, y, cx, cy, id);
   m_words.push_back(0xFFFF);
   m_words.push_back(controlClass);
@@ -70,8 +75,8 @@ void CDialogTemplate::AddControl(ControlClass controlClass, LPCSTR text, DWORD s
   m_words.push_back(0);  // no creation data
 }
 
-void CDialogTemplate::AddControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int cx, int cy, WORD id,
-                                 DWORD exStyle) {
+void CDialogTemplate::AddControl(LPCSTR className, LPCSTR text, DWORD style, int x, int y, int cx,
+                                 int cy, WORD id, DWORD exStyle) {
   AppendItemHeader(style, exStyle, x, y, cx, cy, id);
   AppendText(className);
   AppendText(text);

@@ -5,11 +5,13 @@
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
 void CListBox::GetText(int index, CString& text) const {
-  int length = GetTextLen(index);
-  if (length <= 0) {
-    text.Empty();
+  if (AfxListKeepsTexts(m_hWnd, LB_GETTEXT)) {
+    text = AfxGetGbkEntry(m_hWnd, LB_GETTEXTLEN, LB_GETTEXT, index);
     return;
   }
+  const int length = GetTextLen(index);
+  text.Empty();
+  if (length <= 0) return;
   GetText(index, text.GetBufferSetLength(length));
   text.ReleaseBuffer();
 }

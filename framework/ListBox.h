@@ -2,6 +2,7 @@
 // multi-column.
 #pragma once
 
+#include "framework/WideText.h"
 #include "framework/Wnd.h"
 
 class CListBox : public CWnd {
@@ -34,12 +35,10 @@ public:
   int SetCaretIndex(int index, BOOL scroll = TRUE) {
     return static_cast<int>(SendMessage(LB_SETCARETINDEX, static_cast<WPARAM>(index), scroll));
   }
-  int AddString(LPCSTR text) {
-    return static_cast<int>(SendMessage(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text)));
-  }
+  // Entries are our GBK text, kept in their wide form.
+  int AddString(LPCSTR text) { return SendText(LB_ADDSTRING, 0, text); }
   int InsertString(int index, LPCSTR text) {
-    return static_cast<int>(
-        SendMessage(LB_INSERTSTRING, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text)));
+    return SendText(LB_INSERTSTRING, static_cast<WPARAM>(index), text);
   }
   int DeleteString(UINT index) { return static_cast<int>(SendMessage(LB_DELETESTRING, index)); }
   void ResetContent() { SendMessage(LB_RESETCONTENT); }
@@ -52,16 +51,13 @@ public:
   }
   void GetText(int index, CString& text) const;
   int FindString(int startAfter, LPCSTR text) const {
-    return static_cast<int>(SendMessage(LB_FINDSTRING, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(LB_FINDSTRING, static_cast<WPARAM>(startAfter), text);
   }
   int FindStringExact(int startAfter, LPCSTR text) const {
-    return static_cast<int>(SendMessage(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(LB_FINDSTRINGEXACT, static_cast<WPARAM>(startAfter), text);
   }
   int SelectString(int startAfter, LPCSTR text) {
-    return static_cast<int>(SendMessage(LB_SELECTSTRING, static_cast<WPARAM>(startAfter),
-                                        reinterpret_cast<LPARAM>(text)));
+    return SendText(LB_SELECTSTRING, static_cast<WPARAM>(startAfter), text);
   }
   DWORD_PTR GetItemData(int index) const {
     return static_cast<DWORD_PTR>(SendMessage(LB_GETITEMDATA, static_cast<WPARAM>(index)));
@@ -101,4 +97,9 @@ public:
   virtual int CompareItem(LPCOMPAREITEMSTRUCT item);
   virtual void DeleteItem(LPDELETEITEMSTRUCT item);
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+
+private:
+  int SendText(UINT message, WPARAM wParam, LPCSTR text) const {
+    return static_cast<int>(AfxSendGbkText(m_hWnd, message, wParam, text));
+  }
 };

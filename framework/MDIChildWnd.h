@@ -43,6 +43,8 @@ public:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The frame's title shows the child's: the MDI procedure takes the text.
+  WNDPROC WideTextProcedure() const override { return &::DefMDIChildProcW; }
   BOOL DestroyWindow() override;
 
   int OnCreate(LPCREATESTRUCTA cs);

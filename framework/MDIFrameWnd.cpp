@@ -64,6 +64,17 @@ HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar) {
   return nullptr;
 }
 
+namespace {
+
+LRESULT CALLBACK FrameText(HWND frame, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* own = dynamic_cast<CMDIFrameWnd*>(CWnd::FromHandlePermanent(frame));
+  return ::DefFrameProcW(frame, own ? own->m_hWndMDIClient : nullptr, message, wParam, lParam);
+}
+
+}  // namespace
+
+WNDPROC CMDIFrameWnd::WideTextProcedure() const { return &FrameText; }
+
 LRESULT CMDIFrameWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::DefFrameProcA(m_hWnd, m_hWndMDIClient, message, wParam, lParam);
 }

@@ -40,6 +40,8 @@ public:
   BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The MDI procedure keeps the title, adding a maximized child's.
+  WNDPROC WideTextProcedure() const override;
 
   void OnDestroy();
   void OnSize(UINT type, int cx, int cy);

@@ -40,8 +40,8 @@ void CTextButton::DrawItem(LPDRAWITEMSTRUCT item) {
   }
   ::DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pushed ? DFCS_PUSHED : 0));
 
-  char text[128] = {};
-  ::GetWindowTextA(m_hWnd, text, sizeof text);
+  wchar_t text[128] = {};
+  ::GetWindowTextW(m_hWnd, text, 128);
   HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessage(WM_GETFONT));
   HGDIOBJ previousFont = font ? ::SelectObject(dc, font) : nullptr;
   const int previousMode = ::SetBkMode(dc, TRANSPARENT);
@@ -49,7 +49,7 @@ void CTextButton::DrawItem(LPDRAWITEMSTRUCT item) {
                                                                             : COLOR_BTNTEXT));
   RECT label = item->rcItem;
   if (pushed) ::OffsetRect(&label, 1, 1);
-  ::DrawTextA(dc, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  ::DrawTextW(dc, text, -1, &label, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   ::SetTextColor(dc, previousColour);
   ::SetBkMode(dc, previousMode);
   if (previousFont) ::SelectObject(dc, previousFont);

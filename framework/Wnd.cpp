@@ -15,6 +15,7 @@
 #include "framework/MessageBox.h"
 #include "framework/ResourceModule.h"
 #include "framework/UserException.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "framework/WndCreationHook.h"
 
@@ -37,6 +38,9 @@ namespace {
 
 MSG g_currentMessage = {};
 
+// The class of dialogs made from templates.
+constexpr ATOM kDialogClassAtom = 0x8002;
+
 }  // namespace
 
 HHOOK CWndCreationHook::s_hook = nullptr;
@@ -55,11 +59,10 @@ LRESULT CALLBACK CWndCreationHook::Filter(int code, WPARAM wParam, LPARAM lParam
     s_creating = nullptr;
     HWND hwnd = reinterpret_cast<HWND>(wParam);
     wnd->Attach(hwnd);
-    auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(hwnd, GWLP_WNDPROC));
-    if (procedure != &AfxWndProc) {
-      wnd->m_pfnSuper = procedure;
-      ::SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc));
-    }
+    // A dialog made from its template in wide form keeps its texts so; other windows are made
+    // in 8-bit form and keep their texts wide once they are given ours (SetWindowText).
+    const auto atom = static_cast<ATOM>(::GetClassLongPtrW(hwnd, GCW_ATOM));
+    wnd->TakeOverProcedure(hwnd, atom == kDialogClassAtom && ::IsWindowUnicode(hwnd));
   }
   return ::CallNextHookEx(s_hook, code, wParam, lParam);
 }
@@ -146,10 +149,34 @@ HWND CWnd::Detach() {
 
 BOOL CWnd::SubclassWindow(HWND window) {
   if (!window || !Attach(window)) return FALSE;
+  TakeOverProcedure(window, ::IsWindowUnicode(window) != FALSE);
+  return TRUE;
+}
+
+void CWnd::TakeOverProcedure(HWND window, bool keepTextWide) {
+  if (AfxKeepsTextWide(window)) return;  // ours already
+  auto wideProcedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
   auto previous = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&AfxWndProc)));
-  if (previous != &AfxWndProc) m_pfnSuper = previous;
-  return TRUE;
+  if (previous == &AfxWndProc) return;
+  m_pfnSuper = previous;
+  // The default procedure keeps the text of our own classes' windows in its wide form itself.
+  m_pfnSuperWide = previous == &::DefWindowProcA ? nullptr : wideProcedure;
+  // Our procedure takes 8-bit messages: the system would pass the window's texts through the
+  // system's code page on their way to and from the window's own procedure.
+  if (keepTextWide) AfxKeepTextWide(window, WideTextProcedure());
+}
+
+bool AfxIsOwnWindow(HWND window) { return CWnd::FromHandlePermanent(window) != nullptr; }
+
+bool AfxHandlesMessage(HWND window, UINT message) {
+  CWnd* wnd = CWnd::FromHandlePermanent(window);
+  return wnd && wnd->HandlesMessage(message);
+}
+
+WNDPROC AfxWideTextProcedure(HWND window) {
+  CWnd* wnd = CWnd::FromHandlePermanent(window);
+  return wnd ? wnd->WideTextProcedure() : nullptr;
 }
 
 BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
@@ -158,7 +185,9 @@ BOOL CWnd::SubclassDlgItem(UINT id, CWnd* parent) {
 
 HWND CWnd::UnsubclassWindow() {
   if (m_pfnSuper) ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  if (m_pfnSuper) AfxForgetWideText(m_hWnd);
   m_pfnSuper = nullptr;
+  m_pfnSuperWide = nullptr;
   return Detach();
 }
 
@@ -413,15 +442,11 @@ void CWnd::CenterWindow(CWnd* alternateOwner) {
   ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void CWnd::GetWindowText(CString& text) const {
-  int length = ::GetWindowTextLengthA(m_hWnd);
-  if (length <= 0) {
-    text.Empty();
-    return;
-  }
-  ::GetWindowTextA(m_hWnd, text.GetBufferSetLength(length), length + 1);
-  text.ReleaseBuffer();
-}
+void CWnd::SetWindowText(LPCSTR text) { AfxSetGbkText(m_hWnd, text); }
+
+void CWnd::GetWindowText(CString& text) const { text = AfxGetGbkText(m_hWnd); }
+
+void CWnd::SetDlgItemText(int id, LPCSTR text) { AfxSetGbkItemText(m_hWnd, id, text); }
 
 void CWnd::SetDlgItemNumber(int id, double value, LPCSTR format) {
   CString text;

@@ -80,6 +80,11 @@ public:
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // The procedure of wide messages that keeps the window's text (see AfxKeepTextWide); null: the
+  // default procedure.
+  virtual WNDPROC WideTextProcedure() const { return m_pfnSuperWide; }
+  // Whether the class's message map handles the message itself.
+  bool HandlesMessage(UINT message) const { return FindEntry(message, 0, 0, FALSE) != nullptr; }
   // The default processing of the message being handled.
   LRESULT Default();
   virtual BOOL PreTranslateMessage(MSG* msg);
@@ -158,7 +163,8 @@ public:
   }
 
   // Text and font
-  void SetWindowText(LPCSTR text) { ::SetWindowTextA(m_hWnd, text ? text : ""); }
+  // Our text is GBK: it reaches the window in its wide form on a system of any code page.
+  void SetWindowText(LPCSTR text);
   int GetWindowText(LPSTR text, int size) const { return ::GetWindowTextA(m_hWnd, text, size); }
   void GetWindowText(CString& text) const;
   int GetWindowTextLength() const { return ::GetWindowTextLengthA(m_hWnd); }
@@ -202,7 +208,7 @@ public:
   int SetDlgCtrlID(int id) {
     return static_cast<int>(::SetWindowLongPtrA(m_hWnd, GWLP_ID, static_cast<LONG_PTR>(id)));
   }
-  void SetDlgItemText(int id, LPCSTR text) { ::SetDlgItemTextA(m_hWnd, id, text ? text : ""); }
+  void SetDlgItemText(int id, LPCSTR text);
   int GetDlgItemText(int id, LPSTR text, int size) const {
     return static_cast<int>(::GetDlgItemTextA(m_hWnd, id, text, size));
   }
@@ -405,7 +411,12 @@ public:
 
 protected:
   WNDPROC m_pfnSuper = nullptr;  // the procedure messages go to by default
-  HWND m_hWndOwner = nullptr;    // owner for command routing when it differs from the parent
+  // The same procedure as a procedure of wide messages, for a window subclassed in its wide form.
+  WNDPROC m_pfnSuperWide = nullptr;
+  // Takes over a window: our procedure in place of its own, and, for a window that takes wide
+  // messages (dialogs from templates, their controls), its texts kept in their wide form.
+  void TakeOverProcedure(HWND window, bool keepTextWide);
+  HWND m_hWndOwner = nullptr;  // owner for command routing when it differs from the parent
 
   // Fills in the framework's window class when none is named.
   static LPCSTR DefaultClassName();

@@ -6,6 +6,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/ScrollBar.h"
+#include "framework/WideText.h"
 #include "output/CarveTexts.h"
 #include "output/PortNames.h"
 
@@ -100,7 +101,7 @@ void CCarveOriginDlg::Connect() {
 void CCarveOriginDlg::ShowValue(UINT edit, float value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2f", value);
-  ::SetDlgItemTextA(m_hWnd, static_cast<int>(edit), text);
+  AfxSetGbkItemText(m_hWnd, static_cast<int>(edit), text);
 }
 
 RECT CCarveOriginDlg::PreviewInner() const {

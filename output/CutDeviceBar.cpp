@@ -271,6 +271,7 @@ void CCutDeviceBar::ShowRememberedPort() {
   if (found == CB_ERR) found = FindUsbPlotterEntry(combo, remembered);
   ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
   if (found == CB_ERR) ::SetWindowTextW(combo, PortNameText(remembered).c_str());
+  ShowPortStart();
 }
 
 // Maximum, maximum - step, ... down to 0 or the last value above it.
@@ -283,7 +284,7 @@ void CCutDeviceBar::FillSpeedList() {
   for (int value = maximum; value >= 0; value -= step) {
     char text[16];
     snprintf(text, sizeof text, "%d", value);
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, text);
   }
   char current[16];
   snprintf(current, sizeof current, "%d", m_device.m_speed);
@@ -357,6 +358,15 @@ void CCutDeviceBar::OnModelChange() {
 void CCutDeviceBar::OnPortChange() {
   if (m_filling) return;
   TakePort(PortNameOfText(SelectedEntry(kPortCombo)));
+  ShowPortStart();
+}
+
+void CCutDeviceBar::ShowPortStart() {
+  COMBOBOXINFO box = {};
+  box.cbSize = sizeof box;
+  if (!::GetComboBoxInfo(::GetDlgItem(m_hWnd, kPortCombo), &box) || !box.hwndItem) return;
+  ::SendMessageW(box.hwndItem, EM_SETSEL, 0, 0);
+  ::SendMessageW(box.hwndItem, EM_SCROLLCARET, 0, 0);
 }
 
 // A port name typed into the combo counts as soon as it is typed, as a chosen one does.

@@ -85,6 +85,8 @@ protected:
   void OnModelChange();
   void OnPortChange();
   void OnPortTyped();
+  // A long port name shows from its start (the box's edit keeps its end in view).
+  void ShowPortStart();
   void OnSpeedChange();
   void OnSpeedCheck();
   void OnForceChange();

@@ -4,6 +4,7 @@
 
 #include "framework/Bitmap.h"
 #include "framework/DC.h"
+#include "framework/WideText.h"
 #include "output/CutJobHost.h"
 #include "output/CutSettings.h"
 #include "output/HalfCutDlg.h"
@@ -184,7 +185,7 @@ void CCutOptionsPage::OnPrecisionDone() {
   float value = static_cast<float>(atof(Text(kPrecision)));
   if (value < kLowestPrecision) {
     value = kLowestPrecision;
-    ::SetDlgItemTextA(m_hWnd, kPrecision, "0.5");
+    AfxSetGbkItemText(m_hWnd, kPrecision, "0.5");
   }
   m_settings.m_curveAccurate = value;
 }
@@ -194,7 +195,7 @@ void CCutOptionsPage::OnZoomDone() {
   float zoom = static_cast<float>(atof(Text(kZoom)));
   if (zoom == 0.0f) {
     zoom = 1.0f;
-    ::SetDlgItemTextA(m_hWnd, kZoom, "1");
+    AfxSetGbkItemText(m_hWnd, kZoom, "1");
   }
   bool taken = m_host ? m_host->ScaleJob(zoom) : zoom > 0.0f;
   if (!m_host && taken) m_settings.m_zoomCut = zoom;

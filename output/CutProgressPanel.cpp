@@ -1,5 +1,6 @@
 #include "output/CutProgressPanel.h"
 
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 
 CCutProgressPanel::~CCutProgressPanel() {
@@ -10,7 +11,7 @@ void CCutProgressPanel::AttachBar() { m_bar.Attach(::GetDlgItem(m_hWnd, kProgres
 
 void CCutProgressPanel::SetStepText(LPCSTR text) {
   if (!m_hWnd) return;
-  ::SetDlgItemTextA(m_hWnd, kStepText, text);
+  AfxSetGbkItemText(m_hWnd, kStepText, text);
   Pump();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/WideText.h"
 #include "model/settings/IniFile.h"
 #include "output/CutSettings.h"
 
@@ -18,9 +19,9 @@ BOOL CHalfCutDlg::OnInitDialog() {
   m_voidLength = m_profile.GetFloat(kCutInfoSection, "VoidCut", CCutSettings::kDefaultVoidCut);
   char text[32];
   snprintf(text, sizeof text, "%.2f", m_solidLength);
-  ::SetDlgItemTextA(m_hWnd, kSolidEdit, text);
+  AfxSetGbkItemText(m_hWnd, kSolidEdit, text);
   snprintf(text, sizeof text, "%.2f", m_voidLength);
-  ::SetDlgItemTextA(m_hWnd, kVoidEdit, text);
+  AfxSetGbkItemText(m_hWnd, kVoidEdit, text);
   return TRUE;
 }
 

@@ -5,6 +5,7 @@
 
 #include "framework/MessageBox.h"
 #include "framework/String.h"
+#include "framework/WideText.h"
 #include "output/OutputTexts.h"
 
 BEGIN_MESSAGE_MAP(CPortSetupDlg, CDialog)
@@ -27,8 +28,7 @@ const char kFlowItems[] = "无\nXON/XOFF\n硬件";
 template <size_t N>
 void FillCombo(HWND combo, const char* const (&items)[N]) {
   ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
-  for (const char* item : items)
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+  for (const char* item : items) AfxAddGbkEntry(combo, CB_ADDSTRING, item);
 }
 
 // Entries one per line, from the resources in the interface language.
@@ -40,7 +40,7 @@ void FillComboFromLines(HWND combo, UINT stringId, LPCSTR fallback) {
     int end = lines.Find('\n', start);
     if (end < 0) end = lines.GetLength();
     CString item = lines.Mid(start, end - start);
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.GetString()));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, item.GetString());
     start = end + 1;
   }
 }
@@ -83,7 +83,7 @@ void CPortSetupDlg::FillControls() {
                                         static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text));
   // A speed outside the list selects nothing: its number stays visible to be corrected.
   if (speed == CB_ERR)
-    ::SetDlgItemTextA(m_hWnd, kSpeedCombo, text);
+    AfxSetGbkItemText(m_hWnd, kSpeedCombo, text);
   else
     Select(m_hWnd, kSpeedCombo, static_cast<int>(speed));
   Select(m_hWnd, kParityCombo, m_port.OECheck);

@@ -8,6 +8,7 @@
 #include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/PaintDC.h"
+#include "framework/WideText.h"
 #include "output/OutputTexts.h"
 #include "output/StampBlock.h"
 #include "output/StampLayout.h"
@@ -98,7 +99,7 @@ BOOL CSquareSealDlg::OnInitDialog() {
 void CSquareSealDlg::ShowNumber(UINT id, float value) {
   char text[32];
   snprintf(text, sizeof text, "%.2f", value);
-  ::SetDlgItemTextA(m_hWnd, static_cast<int>(id), text);
+  AfxSetGbkItemText(m_hWnd, static_cast<int>(id), text);
 }
 
 void CSquareSealDlg::OnPaint() {

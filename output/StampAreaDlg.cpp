@@ -2,6 +2,7 @@
 
 #include "framework/DC.h"
 #include "framework/MessageBox.h"
+#include "framework/WideText.h"
 #include "output/OutputTexts.h"
 #include "output/SquareSealDlg.h"
 #include "output/StampBlock.h"
@@ -46,7 +47,7 @@ BOOL CStampAreaDlg::OnInitDialog() {
   ::SendDlgItemMessageA(m_hWnd, kPictureList, LB_SETCOLUMNWIDTH, size, 0);
   HWND shapes = ::GetDlgItem(m_hWnd, kShapeList);
   ForEachLine(OutputText::Load(OutputText::kStampShapes), [shapes](const CString& shape) {
-    ::SendMessageA(shapes, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shape.GetString()));
+    AfxAddGbkEntry(shapes, LB_ADDSTRING, shape.GetString());
   });
   ::SendMessageA(shapes, LB_SETCURSEL, kSquareShape, 0);
   OnShapeChosen();
@@ -63,8 +64,8 @@ void CStampAreaDlg::OnShapeChosen() {
   ::SendMessageA(pictures, LB_RESETCONTENT, 0, 0);
   if (::SendDlgItemMessageA(m_hWnd, kShapeList, LB_GETCURSEL, 0, 0) != kSquareShape) return;
   ForEachLine(OutputText::Load(OutputText::kStampTemplates), [&](const CString& name) {
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
-    ::SendMessageA(pictures, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, name.GetString());
+    AfxAddGbkEntry(pictures, LB_ADDSTRING, name.GetString());
   });
   ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
   ::SendMessageA(pictures, LB_SETCURSEL, 0, 0);

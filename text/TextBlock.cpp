@@ -14,6 +14,7 @@
 #include "framework/GbkClipboard.h"
 #include "framework/GbkText.h"
 #include "framework/Pen.h"
+#include "framework/WideText.h"
 #include "model/blocks/BlockView.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/blocks/GroupBlock.h"
@@ -653,7 +654,7 @@ void CTextBlock::AddColourToCombo(HWND combo) {
     snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(box->m_colour));
     if (::SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                        reinterpret_cast<LPARAM>(text)) == CB_ERR)
-      ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+      AfxAddGbkEntry(combo, CB_ADDSTRING, text);
   }
 }
 

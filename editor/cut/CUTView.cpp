@@ -7,6 +7,7 @@
 #include "editor/views/PaintBuffer.h"
 #include "framework/ClientDC.h"
 #include "framework/DC.h"
+#include "framework/WideText.h"
 #include "media/WeldDll.h"
 #include "model/blocks/Block.h"
 #include "model/editing/FeedbackTools.h"
@@ -276,7 +277,7 @@ void CCUTView::ShowMediaSize(UINT control, float size) {
   if (!frame || !frame->GetDeviceBar().m_hWnd) return;
   char text[32];
   snprintf(text, sizeof text, "%.1f", size);
-  ::SetDlgItemTextA(frame->GetDeviceBar().m_hWnd, static_cast<int>(control), text);
+  AfxSetGbkItemText(frame->GetDeviceBar().m_hWnd, static_cast<int>(control), text);
 }
 
 CViewMouseTarget::Event CCUTView::MouseEvent(UINT flags, CPoint point) const {

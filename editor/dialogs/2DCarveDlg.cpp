@@ -8,6 +8,7 @@
 
 #include "framework/FileDialog.h"
 #include "framework/MessageBox.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "model/blocks/Block.h"
 #include "model/blocks/GroupBlock.h"
@@ -108,7 +109,7 @@ void SelectPrefix(HWND combo, const CString& text, bool editable) {
                            reinterpret_cast<LPARAM>(text.GetString()));
   if (found != CB_ERR) return;
   if (editable && !text.IsEmpty())
-    ::SetWindowTextA(combo, text);
+    AfxSetGbkText(combo, text);
   else
     ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
 }
@@ -118,9 +119,7 @@ bool AsksForPlotFile(LPCSTR port) {
   return ParsePortName(port) == kPortFileDialog || ClassifyOutputTarget(port) == kPortFileDialog;
 }
 
-void AddEntry(HWND combo, LPCSTR text) {
-  ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
-}
+void AddEntry(HWND combo, LPCSTR text) { AfxAddGbkEntry(combo, CB_ADDSTRING, text); }
 
 }  // namespace
 
@@ -250,13 +249,13 @@ void C2DCarveDlg::LoadOptions() {
                                                                                  : BST_UNCHECKED);
   HWND steps = ::GetDlgItem(m_hWnd, kFillStepCombo);
   for (const char* step : kFillSteps) AddEntry(steps, step);
-  ::SetWindowTextA(steps, m_profile.GetString(kCarveInfo, "FillStep", ""));
+  AfxSetGbkText(steps, m_profile.GetString(kCarveInfo, "FillStep", ""));
   ::SetDlgItemInt(m_hWnd, kCurveAccuracyEdit,
                   static_cast<UINT>(
                       m_profile.GetInt(kCarveInfo, "CurveAccurate", kDefaultCurveAccuracy)),
                   TRUE);
   CString expand = m_profile.GetString(kCarveInfo, "AreaExpand", "");
-  ::SetDlgItemTextA(m_hWnd, kAreaExpandEdit, expand);
+  AfxSetGbkItemText(m_hWnd, kAreaExpandEdit, expand);
   double value = 0.0;
   if (ParseNumber(expand, &value) && value >= 0.0) m_options.areaExpand = static_cast<float>(value);
 }
@@ -285,7 +284,7 @@ bool C2DCarveDlg::ReadOptions() {
     valid = false;
   } else if (expand < 0.0) {
     m_options.areaExpand = 0.0f;
-    ::SetDlgItemTextA(m_hWnd, kAreaExpandEdit, "0");
+    AfxSetGbkItemText(m_hWnd, kAreaExpandEdit, "0");
     valid = false;
   } else {
     m_options.areaExpand = static_cast<float>(expand);
@@ -339,7 +338,7 @@ void C2DCarveDlg::ShowInformation(const CString& text) {
 }
 
 void C2DCarveDlg::SetOutputButton(UINT textId, LPCSTR fallback) {
-  ::SetDlgItemTextA(m_hWnd, IDOK, CarveText::LoadOr(textId, fallback));
+  AfxSetGbkItemText(m_hWnd, IDOK, CarveText::LoadOr(textId, fallback));
 }
 
 // ---- Buttons ----

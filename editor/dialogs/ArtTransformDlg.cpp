@@ -2,6 +2,7 @@
 
 #include "editor/commands/ArtTransformCommands.h"
 #include "framework/String.h"
+#include "framework/WideText.h"
 #include "model/blocks/ModelServices.h"
 #include "model/blocks/TransformService.h"
 
@@ -41,8 +42,8 @@ BOOL CArtTransformDlg::OnInitDialog() {
     HBITMAP preview = nullptr;
     library->GetTransformInfo(index, m_chineseUi, name, &preview);
     AddPreview(preview);
-    SendDlgItemMessage(kNames, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
-    SendDlgItemMessage(kPreviews, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.GetString()));
+    AfxSendGbkText(::GetDlgItem(m_hWnd, kNames), CB_ADDSTRING, 0, name.GetString());
+    AfxSendGbkText(::GetDlgItem(m_hWnd, kPreviews), LB_ADDSTRING, 0, name.GetString());
   }
   SendDlgItemMessage(kNames, CB_SETCURSEL, 0);
   SendDlgItemMessage(kPreviews, LB_SETCURSEL, 0);

@@ -7,6 +7,7 @@
 #include "editor/TALVEX42View.h"
 #include "editor/views/DocumentChange.h"
 #include "framework/MessageBox.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "model/blocks/Block.h"
 #include "model/blocks/RectBlock.h"
@@ -77,7 +78,7 @@ void CCardCopyDlg::FillList(int id, UINT stringId) {
     int end = items.Find(';', start);
     if (end < 0) end = items.GetLength();
     CString item = items.Mid(start, end - start);
-    SendDlgItemMessage(id, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.GetString()));
+    AfxSendGbkText(::GetDlgItem(m_hWnd, id), CB_ADDSTRING, 0, item.GetString());
     start = end + 1;
   }
 }

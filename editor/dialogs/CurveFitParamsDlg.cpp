@@ -1,6 +1,7 @@
 #include "editor/dialogs/CurveFitParamsDlg.h"
 
 #include "editor/dialogs/VectorizeImageSetDlg.h"
+#include "framework/WideText.h"
 #include "model/settings/AppProfile.h"
 #include "model/settings/SettingNames.h"
 
@@ -25,8 +26,7 @@ CString CCurveFitParamsDlg::RowText(float value, LPCSTR key) {
 BOOL CCurveFitParamsDlg::OnInitDialog() {
   CViewDialog::OnInitDialog();
   for (size_t i = 0; i < CVectorParameters::kCount; ++i)
-    SendDlgItemMessage(kList, LB_ADDSTRING, 0,
-                       reinterpret_cast<LPARAM>(CVectorParameters::Table()[i].key));
+    AfxSendGbkText(::GetDlgItem(m_hWnd, kList), LB_ADDSTRING, 0, CVectorParameters::Table()[i].key);
   ReadValues();
   return TRUE;
 }
@@ -44,7 +44,7 @@ void CCurveFitParamsDlg::ShowRow(int row) {
   LRESULT selected = SendDlgItemMessage(kList, LB_GETCURSEL);
   SendDlgItemMessage(kList, LB_DELETESTRING, row);
   CString text = RowText(m_values[row], CVectorParameters::Table()[row].key);
-  SendDlgItemMessage(kList, LB_INSERTSTRING, row, reinterpret_cast<LPARAM>(LPCSTR(text)));
+  AfxSendGbkText(::GetDlgItem(m_hWnd, kList), LB_INSERTSTRING, row, LPCSTR(text));
   if (selected != LB_ERR) SendDlgItemMessage(kList, LB_SETCURSEL, selected);
 }
 

@@ -1,10 +1,11 @@
 #include "editor/dialogs/DialogPump.h"
 
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 
 void CDialogPump::Step() const { AfxPumpWaitingMessage(m_dialog); }
 
 void CDialogPump::ShowText(HWND dialog, int id, LPCSTR text) {
-  ::SetDlgItemTextA(dialog, id, text);
+  AfxSetGbkItemText(dialog, id, text);
   ::UpdateWindow(::GetDlgItem(dialog, id));
 }

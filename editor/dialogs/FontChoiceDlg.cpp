@@ -68,7 +68,7 @@ BOOL CFontChoiceDlg::OnInitDialog() {
   }
   char size[32];
   snprintf(size, sizeof size, "%.0f", std::max(m_values.fontSizeX, m_values.fontSizeY));
-  ::SetDlgItemTextA(m_hWnd, IDC_FONT_SIZE, size);
+  AfxSetGbkItemText(m_hWnd, IDC_FONT_SIZE, size);
   return TRUE;
 }
 
@@ -118,7 +118,7 @@ void CFontChoiceDlg::Refresh(CTALVEX42View* view) {
   ::SendDlgItemMessageA(m_hWnd, IDC_FONT_NAMES, CB_SETCURSEL, m_values.DefaultFontNumber(row), 0);
   char size[32];
   snprintf(size, sizeof size, "%.2f", std::max(m_values.fontSizeX, m_values.fontSizeY));
-  ::SetDlgItemTextA(m_hWnd, IDC_FONT_SIZE, size);
+  AfxSetGbkItemText(m_hWnd, IDC_FONT_SIZE, size);
   m_sizeEdited = false;
 }
 
@@ -143,7 +143,7 @@ void CFontChoiceDlg::OnSizeChosen() {
   char text[32] = {};
   if (chosen >= 0 && ::SendMessageA(size, CB_GETLBTEXTLEN, chosen, 0) < 31)
     ::SendMessageA(size, CB_GETLBTEXT, chosen, reinterpret_cast<LPARAM>(text));
-  ::SetWindowTextA(size, text);
+  AfxSetGbkText(size, text);
   Apply(kApplySize);
 }
 
@@ -185,7 +185,7 @@ void CFontChoiceDlg::Apply(int flags) {
                          reinterpret_cast<LPARAM>(text)) == CB_ERR) {
         if (::SendMessageA(list, CB_GETCOUNT, 0, 0) >= kSizeListLength)
           ::SendMessageA(list, CB_DELETESTRING, kSizeListLength, 0);
-        ::SendMessageA(list, CB_INSERTSTRING, 0, reinterpret_cast<LPARAM>(text));
+        AfxSendGbkText(list, CB_INSERTSTRING, 0, text);
       }
     }
   }

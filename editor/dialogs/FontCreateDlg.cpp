@@ -14,6 +14,7 @@
 #include "framework/GbkEdit.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
+#include "framework/WideText.h"
 #include "model/document/DocumentTexts.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/Matrix2D.h"
@@ -103,9 +104,9 @@ CFontCreateDlg::CFontCreateDlg(CWnd* parent, CIniFile* settings)
 BOOL CFontCreateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_filling = true;
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_PATH, m_settings.GetString(kSection, kFolderKey, ""));
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_MARK, m_settings.GetString(kSection, kMarkKey, kDefaultMark));
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_VERSION,
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_PATH, m_settings.GetString(kSection, kFolderKey, ""));
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_MARK, m_settings.GetString(kSection, kMarkKey, kDefaultMark));
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_VERSION,
                     m_settings.GetString(kSection, kVersionKey, kDefaultVersion));
   ::SendDlgItemMessageA(m_hWnd, IDC_BUILD_MARK, EM_LIMITTEXT, sizeof(CftHeader().magic) - 1, 0);
   for (int id : kNameFields) {
@@ -176,7 +177,7 @@ bool CFontCreateDlg::ShowsOwnFolder() const {
 void CFontCreateDlg::FollowLanguageFolder(int charset) {
   int row = g_language.FindIndex(charset);
   if (!ShowsOwnFolder() && row >= 0 && g_language.GetMountCount(row) > 0)
-    ::SetDlgItemTextA(m_hWnd, IDC_BUILD_PATH, g_language.GetMountFolder(row, 0));
+    AfxSetGbkItemText(m_hWnd, IDC_BUILD_PATH, g_language.GetMountFolder(row, 0));
 }
 
 void CFontCreateDlg::OnFontChosen() {
@@ -197,8 +198,8 @@ void CFontCreateDlg::OnFontChosen() {
     g_cftFontTable.GetFontName(row, source - CLanguage::kFirstMount, font, third);
     CString path;
     if (g_cftFontTable.GetEntryName(row, source - CLanguage::kFirstMount, font, path)) {
-      ::SetDlgItemTextA(m_hWnd, IDC_BUILD_ENGLISH_NAME, FileNameOf(path, false));
-      ::SetDlgItemTextA(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
+      AfxSetGbkItemText(m_hWnd, IDC_BUILD_ENGLISH_NAME, FileNameOf(path, false));
+      AfxSetGbkItemText(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
     }
   }
   CGbkEdit::SetText(::GetDlgItem(m_hWnd, IDC_BUILD_THIRD_NAME), third);
@@ -352,7 +353,7 @@ bool CFontCreateDlg::Create() {
         ShowProgress(code);
         if (stored) ShowStored(stored);
       });
-  ::SetDlgItemTextA(m_hWnd, IDCANCEL, quit);
+  AfxSetGbkItemText(m_hWnd, IDCANCEL, quit);
   if (outcome.glyphs == 0) {
     Tell(IDS_FONT_NO_GLYPHS);
     return false;
@@ -374,7 +375,7 @@ bool CFontCreateDlg::Create() {
 void CFontCreateDlg::ShowProgress(WORD code) {
   char progress[16];
   snprintf(progress, sizeof progress, "%2x,%2x", code >> 8, code & 0xFF);
-  ::SetDlgItemTextA(m_hWnd, IDCANCEL, progress);
+  AfxSetGbkItemText(m_hWnd, IDCANCEL, progress);
   ::UpdateWindow(::GetDlgItem(m_hWnd, IDCANCEL));
 }
 
@@ -478,7 +479,7 @@ bool CFontCreateDlg::Resample() {
     // Written whole after each lead byte: a run that stops keeps what it has done.
     written = !changed || font.Save() == CFontFileOutput::kWritten;
   }
-  ::SetDlgItemTextA(m_hWnd, IDCANCEL, quit);
+  AfxSetGbkItemText(m_hWnd, IDCANCEL, quit);
   if (!written) {
     Tell(IDS_FONT_FILE_NOT_WRITTEN, path);
     return false;

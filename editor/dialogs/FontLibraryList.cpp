@@ -139,7 +139,7 @@ void CFontLibraryList::FillRows(HWND names, HWND codes, bool listBox,
     char code[16];
     snprintf(code, sizeof code, "%d", library.code);
     AfxAddGbkEntry(names, add, library.name);
-    ::SendMessageA(codes, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(code));
+    AfxAddGbkEntry(codes, CB_ADDSTRING, code);
   }
   if (!listBox) WidenDropDown(names);
 }

@@ -7,6 +7,7 @@
 #include "editor/views/RulerManager.h"
 #include "editor/views/TALVEXView.h"
 #include "framework/FrameWnd.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "model/blocks/GuideLine.h"
 
@@ -25,7 +26,7 @@ bool IsGuidePanel(HWND panel) {
 void WriteNumber(HWND panel, int id, double value) {
   char text[64];
   snprintf(text, sizeof text, "%.2f", value);
-  ::SetDlgItemTextA(panel, id, text);
+  AfxSetGbkItemText(panel, id, text);
 }
 
 double ReadNumber(HWND panel, int id) {

@@ -9,6 +9,7 @@
 #include "editor/ProgramObjects.h"
 #include "framework/DC.h"
 #include "framework/PaintDC.h"
+#include "framework/WideText.h"
 #include "model/blocks/BlockView.h"
 #include "resources/Resource.h"
 #include "text/WinFontTable.h"
@@ -80,7 +81,7 @@ BOOL CLatinParamDlg::OnInitDialog() {
   CString baseline = g_appProfile.GetString(CWinFontTable::kSystemParam,
                                             CWinFontTable::kLatinBaselineKey,
                                             CWinFontTable::kLatinBaselineDefault);
-  ::SetDlgItemTextA(m_hWnd, IDC_LATIN_BASELINE, baseline);
+  AfxSetGbkItemText(m_hWnd, IDC_LATIN_BASELINE, baseline);
   ::SetDlgItemInt(m_hWnd, IDC_LATIN_RATIO,
                   g_appProfile.GetInt(CWinFontTable::kSystemParam, CWinFontTable::kLatinZoomKey,
                                       CWinFontTable::kLatinZoomDefault),
@@ -109,7 +110,7 @@ void CLatinParamDlg::OnBaselineSpin(NMHDR* header, LRESULT* result) {
   if (after != before) {
     char text[kTextLength];
     snprintf(text, sizeof text, "%.2f", after);
-    ::SetDlgItemTextA(m_hWnd, IDC_LATIN_BASELINE, text);
+    AfxSetGbkItemText(m_hWnd, IDC_LATIN_BASELINE, text);
   }
   *result = 1;
 }

@@ -10,6 +10,7 @@
 #include "editor/dialogs/LibrarySource.h"
 #include "editor/views/DocumentChange.h"
 #include "framework/MessageBox.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/library/MountLibList.h"
 #include "media/library/PicLibrary.h"
@@ -231,7 +232,7 @@ BOOL CLibBookDlg::OnInitDialog() {
   if (fonts.SetType(kNumberFontType, nullptr)) fonts.FillKinds(fontList);
   ::SendMessageA(fontList, CB_SETCURSEL, s.font, 0);
   for (const FloatField& field : kFloatFields)
-    ::SetDlgItemTextA(m_hWnd, field.id, Number(s.*field.value));
+    AfxSetGbkItemText(m_hWnd, field.id, Number(s.*field.value));
   for (const IntField& field : kIntFields)
     ::SetDlgItemInt(m_hWnd, field.id, static_cast<UINT>(s.*field.value), TRUE);
   HWND libraries = ::GetDlgItem(m_hWnd, IDC_BOOK_LIBRARY);

@@ -5,6 +5,7 @@
 #include "editor/dialogs/LibraryMessage.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/library/ClipArtBuild.h"
 #include "media/library/MountLibList.h"
@@ -34,7 +35,7 @@ public:
   void OnFile(LPCSTR path) override { CDialogPump::ShowText(m_dialog, IDC_BUILD_FILE, path); }
   void OnLine(LPCSTR line) override {
     HWND list = ::GetDlgItem(m_dialog, IDC_BUILD_LIST);
-    LRESULT at = ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
+    LRESULT at = AfxAddGbkEntry(list, LB_ADDSTRING, line);
     ::SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(at), 0);
     ::UpdateWindow(m_dialog);
   }
@@ -59,10 +60,10 @@ CLibBuildDlg::CLibBuildDlg(CWnd* parent, CIniFile* settings)
 BOOL CLibBuildDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CString folder = g_mountLibList.GetFolder();
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_COLLECTION,
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_COLLECTION,
                     m_settings.GetString(kSection, kCollectionKey, folder));
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_INDEX, m_settings.GetString(kSection, kIndexKey, folder));
-  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_LIBRARY,
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_INDEX, m_settings.GetString(kSection, kIndexKey, folder));
+  AfxSetGbkItemText(m_hWnd, IDC_BUILD_LIBRARY,
                     m_settings.GetString(kSection, kLibraryKey, kDefaultLibrary));
   for (int id : {IDC_BUILD_COLLECTION, IDC_BUILD_INDEX})
     ::SendDlgItemMessageA(m_hWnd, id, EM_LIMITTEXT, kFolderLength, 0);

@@ -52,19 +52,18 @@ BOOL CLibConvertDlg::OnInitDialog() {
   CString name;
   for (int n = 0; n < g_mountLibList.GetCount(); ++n) {
     if (!g_mountLibList.GetFileName(n, name)) continue;
-    LRESULT entry = ::SendMessageA(list, CB_ADDSTRING, 0,
-                                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
+    LRESULT entry = AfxAddGbkEntry(list, CB_ADDSTRING, static_cast<LPCSTR>(name));
     if (entry >= 0) ::SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(entry), n);
   }
   ::SendMessageA(list, CB_SETCURSEL, 0, 0);
-  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_PATH,
+  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_PATH,
                     m_settings.GetString(kSection, kFolderKey, kDefaultFolder));
-  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_MARK,
+  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_MARK,
                     m_settings.GetString(kSection, kMarkKey, kDefaultMark));
   char version[32];
   snprintf(version, sizeof version, "%.1f",
            m_settings.GetFloat(kSection, kVersionKey, kDefaultVersion));
-  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_VERSION, version);
+  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_VERSION, version);
   ::SetDlgItemInt(m_hWnd, IDC_CONVERT_RATIO,
                   static_cast<UINT>(m_settings.GetInt(kSection, kRatioKey, kDefaultRatio)), FALSE);
   ::SetDlgItemInt(m_hWnd, IDC_CONVERT_INC_X, 0, TRUE);
@@ -186,7 +185,7 @@ void CLibConvertDlg::CopyKinds(CPicLibrary& source, CPicLibrary& copy) {
                       ? CString("...")
                       : RenumberingLine(source.GetKindName(kind), copied.moved);
   }
-  ::SetDlgItemTextA(m_hWnd, IDOK, caption);
+  AfxSetGbkItemText(m_hWnd, IDOK, caption);
   ReportCopy(copy, graphics, lost, renumbered);
 }
 

@@ -10,6 +10,7 @@
 #include "editor/views/ToolCursors.h"
 #include "framework/DC.h"
 #include "framework/PaintDC.h"
+#include "framework/WideText.h"
 #include "model/blocks/LibBlock.h"
 #include "model/editing/DragTracker.h"
 #include "model/geometry/Contour.h"
@@ -40,7 +41,7 @@ const int kNumberFromRight = 50;
 const int kNumberFromBottom = 20;
 const int kLastNumber = 255;
 
-void SetText(HWND dialog, int id, LPCSTR text) { ::SetDlgItemTextA(dialog, id, text); }
+void SetText(HWND dialog, int id, LPCSTR text) { AfxSetGbkItemText(dialog, id, text); }
 
 CString TextOf(HWND dialog, int id) {
   char text[64] = {};

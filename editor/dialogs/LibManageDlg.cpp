@@ -163,7 +163,7 @@ void CLibManageDlg::FillLists() {
     CString title, name;
     if (!g_mountLibList.GetTitle(n, title) || !g_mountLibList.GetFileName(n, name)) continue;
     HTREEITEM root = InsertItem(tree, TVI_ROOT, title, kLibraryImage, n);
-    ::SendMessageA(files, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(static_cast<LPCSTR>(name)));
+    AfxAddGbkEntry(files, CB_ADDSTRING, static_cast<LPCSTR>(name));
     CPicLibrary library;
     if (!library.OpenByNumber(n)) continue;
     for (int kind = 0; kind < library.GetKindCount(); ++kind)
@@ -204,8 +204,7 @@ void CLibManageDlg::FillGraphics() {
   for (int entry = 0; entry < count; ++entry) {
     CString number;
     number.Format("%d", m_source.NumberOfEntry(entry));
-    ::SendMessageA(graphics, LB_ADDSTRING, 0,
-                   reinterpret_cast<LPARAM>(static_cast<LPCSTR>(number)));
+    AfxAddGbkEntry(graphics, LB_ADDSTRING, static_cast<LPCSTR>(number));
   }
   ::SendMessageA(graphics, LB_SETCURSEL, 0, 0);
 }

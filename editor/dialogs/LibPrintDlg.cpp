@@ -6,7 +6,9 @@
 #include "editor/dialogs/CataloguePages.h"
 #include "editor/dialogs/LibraryMessage.h"
 #include "editor/dialogs/LibrarySource.h"
+#include "framework/GbkText.h"
 #include "framework/PrintDialog.h"
+#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/library/MountLibList.h"
 #include "model/blocks/LibBlock.h"
@@ -63,7 +65,7 @@ void CLibPrintDlg::ShowPrinter() {
   CString device;
   int width = 0, height = 0;
   if (m_hasPrinter) {
-    device = m_setup->GetDeviceName();
+    device = CGbkText::FromSystem(m_setup->GetDeviceName());
     if (HDC printer = m_setup->CreatePrinterDC()) {
       width = ::GetDeviceCaps(printer, HORZSIZE);
       height = ::GetDeviceCaps(printer, VERTSIZE);
@@ -71,12 +73,12 @@ void CLibPrintDlg::ShowPrinter() {
   } else {
     device.LoadString(IDS_PRINT_NO_PRINTER);
   }
-  ::SetDlgItemTextA(m_hWnd, IDC_PRINT_DEVICE, device);
+  AfxSetGbkItemText(m_hWnd, IDC_PRINT_DEVICE, device);
   CString size;
   size.Format("%d", width);
-  ::SetDlgItemTextA(m_hWnd, IDC_PRINT_WIDTH, m_hasPrinter ? static_cast<LPCSTR>(size) : "");
+  AfxSetGbkItemText(m_hWnd, IDC_PRINT_WIDTH, m_hasPrinter ? static_cast<LPCSTR>(size) : "");
   size.Format("%d", height);
-  ::SetDlgItemTextA(m_hWnd, IDC_PRINT_HEIGHT, m_hasPrinter ? static_cast<LPCSTR>(size) : "");
+  AfxSetGbkItemText(m_hWnd, IDC_PRINT_HEIGHT, m_hasPrinter ? static_cast<LPCSTR>(size) : "");
   ::EnableWindow(::GetDlgItem(m_hWnd, IDOK), m_hasPrinter);
 }
 

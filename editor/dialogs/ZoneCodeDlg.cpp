@@ -70,7 +70,7 @@ void CZoneCodeDlg::FillZone() {
 }
 
 void CZoneCodeDlg::ShowCode(int position) {
-  ::SetDlgItemTextA(m_hWnd, kCodeControl, CodeText(m_zone, position));
+  AfxSetGbkItemText(m_hWnd, kCodeControl, CodeText(m_zone, position));
 }
 
 void CZoneCodeDlg::OnZoneSpin(NMHDR* header, LRESULT* result) {

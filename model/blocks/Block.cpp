@@ -10,6 +10,7 @@
 #include "framework/GlobalLock.h"
 #include "framework/KeyState.h"
 #include "framework/ResourceModule.h"
+#include "framework/WideText.h"
 #include "model/blocks/BlockView.h"
 #include "model/editing/DragState.h"
 #include "model/editing/FeedbackTools.h"
@@ -576,7 +577,7 @@ void CBlock::AddColourNumber(HWND combo, DWORD colour) {
   snprintf(text, sizeof text, "%lu", static_cast<unsigned long>(colour));
   if (::SendMessageA(combo, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                      reinterpret_cast<LPARAM>(text)) == CB_ERR)
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, text);
 }
 
 BOOL CBlock::NodeOnLButtonDown(CBlockView* view, UINT, float x, float y) {
@@ -639,11 +640,11 @@ BOOL CBlock::ShowPanel(HWND host) {
 BOOL CBlock::RefreshPanel(HWND host) { return ShowPanel(host); }
 
 void CBlock::SetPanelCaption(HWND panel) {
-  if (panel) ::SetWindowTextA(panel, "无属性");
+  if (panel) AfxSetGbkText(panel, "无属性");
 }
 
 HWND CBlock::CreatePanel(HWND parent) {
-  HWND panel = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(kEmptyPanelId), parent,
+  HWND panel = ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(kEmptyPanelId), parent,
                                     EmptyPanelProc, 0);
   if (panel) ::SetWindowLongPtrA(panel, GWLP_USERDATA, kEmptyPanelId);
   return panel;

@@ -281,6 +281,10 @@ TEST_F(EnglishSystemStatusBar, APaneShowsItsGbkTextAsItReads) {
   wchar_t shown[32] = {};
   ::SendMessageW(frame->status.m_hWnd, SB_GETTEXTW, 1, reinterpret_cast<LPARAM>(shown));
   EXPECT_EQ(std::wstring(L"\x6587\x5B57 Text"), shown);
+  // The frame's prompts reach the message pane as the bar's window text.
+  frame->SetMessageText("\xD7\xD6 Prompt");
+  ::SendMessageW(frame->status.m_hWnd, SB_GETTEXTW, 0, reinterpret_cast<LPARAM>(shown));
+  EXPECT_EQ(std::wstring(L"\x5B57 Prompt"), shown);
 }
 
 TEST_F(ControlBarTest, HidingAndShowingBarsGivesTheirRoomAway) {

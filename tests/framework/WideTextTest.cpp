@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "framework/ComboBox.h"
 #include "framework/GbkText.h"
+#include "framework/ListBox.h"
 #include "framework/MessageBox.h"
 #include "framework/String.h"
 #include "framework/WideText.h"
@@ -70,3 +72,57 @@ TEST(EnglishSystemGbkText, StringsLoadAsGbkAndMessageBoxesShowThemExactly) {
 }
 
 }  // namespace
+
+// The wrappers of combo and list boxes take and give our GBK entries in their wide form, owner-
+// drawn lists that keep texts among them; an owner-drawn list without texts keeps the value
+// given as its entry's data.
+TEST(EnglishSystemGbkLists, EntriesKeepTheirTextsAndListsWithoutTextsTheirData) {
+  HWND parent = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                              nullptr);
+  const char gbk[] = "\xD6\xD0\xCE\xC4";  // two Chinese characters
+  const std::wstring wide = CGbkText::ToWide(gbk);
+  const struct {
+    const wchar_t* className;
+    DWORD style;
+    bool keepsTexts;
+  } cases[] = {
+      {L"COMBOBOX", CBS_DROPDOWNLIST, true},
+      {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, true},
+      {L"COMBOBOX", CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, false},
+      {L"LISTBOX", 0, true},
+      {L"LISTBOX", LBS_OWNERDRAWFIXED | LBS_HASSTRINGS, true},
+      {L"LISTBOX", LBS_OWNERDRAWFIXED, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.style));
+    HWND control = CreateWindowW(c.className, L"", WS_CHILD | c.style, 0, 0, 100, 100, parent,
+                                 nullptr, nullptr, nullptr);
+    ASSERT_NE(nullptr, control);
+    const bool combo = c.className[0] == L'C';
+    CComboBox comboBox;
+    CListBox listBox;
+    CString back;
+    if (combo) {
+      comboBox.m_hWnd = control;
+      EXPECT_EQ(0, comboBox.AddString(gbk));
+      comboBox.GetLBText(0, back);
+      comboBox.m_hWnd = nullptr;
+    } else {
+      listBox.m_hWnd = control;
+      EXPECT_EQ(0, listBox.AddString(gbk));
+      listBox.GetText(0, back);
+      listBox.m_hWnd = nullptr;
+    }
+    if (c.keepsTexts) {
+      wchar_t shown[16] = {};
+      SendMessageW(control, combo ? CB_GETLBTEXT : LB_GETTEXT, 0, reinterpret_cast<LPARAM>(shown));
+      EXPECT_EQ(wide, shown);
+      EXPECT_STREQ(gbk, back);
+    } else {
+      EXPECT_EQ(reinterpret_cast<LRESULT>(gbk),
+                SendMessageW(control, combo ? CB_GETITEMDATA : LB_GETITEMDATA, 0, 0));
+    }
+    DestroyWindow(control);
+  }
+  DestroyWindow(parent);
+}

@@ -30,15 +30,17 @@ inline std::string DialogText(CDialog* dialog, int control) {
   return std::string(text);
 }
 
-// The entries of a combo box, or of a list box.
+// The entries of a combo box, or of a list box, as the user reads them, in GBK.
 inline std::vector<std::string> Items(HWND control, bool listBox = false) {
   std::vector<std::string> items;
   const UINT count = listBox ? LB_GETCOUNT : CB_GETCOUNT;
+  const UINT length = listBox ? LB_GETTEXTLEN : CB_GETLBTEXTLEN;
   const UINT get = listBox ? LB_GETTEXT : CB_GETLBTEXT;
-  for (LRESULT i = 0; i < ::SendMessageA(control, count, 0, 0); ++i) {
-    char text[256] = {};
-    ::SendMessageA(control, get, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    items.push_back(text);
+  for (LRESULT i = 0; i < ::SendMessageW(control, count, 0, 0); ++i) {
+    wchar_t text[256] = {};
+    if (::SendMessageW(control, length, static_cast<WPARAM>(i), 0) < 256)
+      ::SendMessageW(control, get, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+    items.push_back(std::string(CGbkText::Lossy(text)));
   }
   return items;
 }
@@ -50,19 +52,6 @@ inline HWND Descendant(HWND window, int id) {
     if (HWND found = Descendant(child, id)) return found;
   }
   return nullptr;
-}
-
-// The entries of a combo box as the user reads them, in GBK (the program's 8-bit text, whatever
-// the system's code page).
-inline std::vector<std::string> GbkItems(HWND combo) {
-  std::vector<std::string> items;
-  for (LRESULT i = 0; i < ::SendMessageW(combo, CB_GETCOUNT, 0, 0); ++i) {
-    wchar_t text[256] = {};
-    if (::SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0) < 256)
-      ::SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-    items.push_back(std::string(CGbkText::Lossy(text)));
-  }
-  return items;
 }
 
 class EditorWindowTest : public ::testing::Test {

@@ -390,6 +390,12 @@ TEST_F(FontWindows, AnOpenedDocumentWhoseFontIsGoneOffersItsReplacementAndSavesT
     ASSERT_GE(library, 0);
     Choose(window, IDC_FONT_LIBRARY, library, false);
     EXPECT_EQ(2u, Items(::GetDlgItem(window, IDC_REPLACE_FONTS), true).size());
+    // Each library and font whole in the box that shows it.
+    HWND libraries = ::GetDlgItem(window, IDC_FONT_LIBRARY);
+    for (const std::string& entry : Items(libraries))
+      EXPECT_EQ("", dialogfit::ListEntryMisfit(libraries, CGbkText::ToWide(entry.c_str())));
+    for (int list : {IDC_MISSING_FONTS, IDC_REPLACE_FONTS})
+      EXPECT_EQ(std::vector<std::string>(), dialogfit::ListBoxMisfits(::GetDlgItem(window, list)));
     Choose(window, IDC_REPLACE_FONTS,
            RowContaining(::GetDlgItem(window, IDC_REPLACE_FONTS), "Gamma", true), true);
     dialog->PostMessage(WM_COMMAND, IDOK);

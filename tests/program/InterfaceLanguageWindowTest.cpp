@@ -7,6 +7,10 @@
 // under zh_CN, whose code page has none.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <commctrl.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -76,6 +80,7 @@ protected:
     g_cutterDevice.m_port.GetSettingsFile().SetPath(m_keptPorts);
     DeleteFileA(m_library.c_str());
   }
+  void NamesTheShippedDataInEachLanguage();
   // The palette types the page setup dialog (F10) offers.
   std::vector<std::string> PaletteTypes() {
     std::vector<std::string> names;
@@ -106,12 +111,17 @@ protected:
     EXPECT_EQ(2, dialogs.Shown());
     return text;
   }
-  // The cutter models the cut window (32789) offers.
-  std::vector<std::string> CutterModels() {
+  // The cut window (32789), found by its title.
+  CCutFrame* OpenCutWindow() {
     ViewCommand(ID_FILE_CUT_OUTPUT);
     CString title;
     EXPECT_TRUE(title.LoadString(IDS_CUT_OUTPUT));
-    auto* cut = dynamic_cast<CCutFrame*>(CWnd::FromHandle(FindWindowA(nullptr, title)));
+    return dynamic_cast<CCutFrame*>(
+        CWnd::FromHandle(FindWindowW(nullptr, CGbkText::ToWide(title).c_str())));
+  }
+  // The cutter models the cut window offers.
+  std::vector<std::string> CutterModels() {
+    auto* cut = OpenCutWindow();
     if (!cut) return {};
     const std::vector<std::string> names = Items(
         ::GetDlgItem(cut->GetDeviceBar().m_hWnd, IDC_CUT_MODEL));
@@ -128,10 +138,13 @@ protected:
 
 // Its tests run on systems of both code pages.
 class EnglishInterface : public InterfaceLanguage {};
+class EnglishSystemInterfaceLanguage : public InterfaceLanguage {};
 
 }  // namespace
 
-TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+// The shipped data and the main window's title, each read in its wide form as the system shows
+// it (on an English system the Chinese came out as "??" or as GBK bytes read in its code page).
+void InterfaceLanguage::NamesTheShippedDataInEachLanguage() {
   const struct {
     const char* language;
     std::vector<std::string> palettes;
@@ -153,12 +166,24 @@ TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
     StartupResources resources(c.language);
     ASSERT_NO_FATAL_FAILURE(OpenMainFrame(new CMDIMainFrame, 960, 768));
     ASSERT_NO_FATAL_FAILURE(OpenView(theApp.OpenDocumentFile(ProgramFile("SAMPLE.T42").c_str())));
+    const std::wstring title = dialogfit::TextOf(m_main->m_hWnd);
+    EXPECT_NE(std::wstring::npos, title.find(CGbkText::ToWide(m_main->GetTitle())))
+        << dialogfit::Utf8(title);
+    EXPECT_NE(std::wstring::npos, title.find(L"SAMPLE.T42")) << dialogfit::Utf8(title);
     EXPECT_EQ(c.palettes, PaletteTypes());
     EXPECT_EQ(c.sealText, NewSealText());
     EXPECT_EQ(c.cutters, CutterModels());
     CloseEditorWindow();
   }
   EXPECT_EQ(0u, m_boxes.Count());
+}
+
+TEST_F(InterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+  NamesTheShippedDataInEachLanguage();
+}
+
+TEST_F(EnglishSystemInterfaceLanguage, EachInterfaceNamesTheShippedDataInItsOwnLanguage) {
+  NamesTheShippedDataInEachLanguage();
 }
 
 // The open and save dialogs give such a name with a '?' for each character the code page lacks;
@@ -244,6 +269,102 @@ TEST_F(EnglishInterface, TheFontBuilderAndTheFontLibrariesReadInEnglishAndFitThe
     ASSERT_NE(nullptr, bar);
     EXPECT_EQ(libraries, ComboEntries(bar));
     fitting(bar);
+    // Each library's fonts, whole in the font box beside it.
+    HWND page = ::GetParent(bar);
+    for (size_t row = 0; row < libraries.size(); ++row) {
+      SCOPED_TRACE(libraries[row]);
+      ModalDialogDriver::Choose(page, IDC_FONT_LIBRARY, CB_SETCURSEL, CBN_SELCHANGE, row);
+      fitting(::GetDlgItem(page, IDC_FONT_NAMES));
+    }
+    CloseEditorWindow();
+  }
+  g_settings.SetPath(keptSettings);
+  theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+}
+
+// The cut window's option pages in English: each text whole in its control, and each control
+// within the page as its tab shows it ("Plot mode" was cut off at the page's edge).
+TEST_F(EnglishInterface, TheCutWindowsPagesShowEachTextWhole) {
+  StartupResources resources("1033");
+  ASSERT_TRUE(resources.English());
+  ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  CCutFrame* cut = OpenCutWindow();
+  ASSERT_NE(nullptr, cut);
+  CCutOptionsBar& bar = cut->GetOptionsBar();
+  for (CWnd* page :
+       {static_cast<CWnd*>(&bar.GetOptionsPage()), static_cast<CWnd*>(&bar.GetAdjustPage())}) {
+    HWND tab = ::GetParent(page->m_hWnd);
+    RECT shown, area;
+    ::GetWindowRect(page->m_hWnd, &shown);
+    ::GetClientRect(tab, &area);
+    TabCtrl_AdjustRect(tab, FALSE, &area);
+    ::MapWindowPoints(tab, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    ::IntersectRect(&shown, &shown, &area);
+    for (HWND child = ::GetWindow(page->m_hWnd, GW_CHILD); child;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      if (!(::GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE)) continue;
+      EXPECT_EQ("", dialogfit::TextMisfit(child));
+      RECT place, inside;
+      ::GetWindowRect(child, &place);
+      ::IntersectRect(&inside, &place, &shown);
+      EXPECT_TRUE(::EqualRect(&inside, &place))
+          << "control " << ::GetDlgCtrlID(child) << " \""
+          << dialogfit::Utf8(dialogfit::TextOf(child)) << "\" reaches " << place.right - shown.right
+          << " past the page";
+    }
+  }
+  // The port box shows the start of its longest entry once it is chosen.
+  HWND device = cut->GetDeviceBar().m_hWnd;
+  HWND ports = ::GetDlgItem(device, IDC_CUT_PORT);
+  const std::vector<std::string> entries = Items(ports);
+  ASSERT_FALSE(entries.empty());
+  const auto longest = std::max_element(entries.begin(), entries.end(),
+                                        [](const std::string& a, const std::string& b) {
+                                          return a.size() < b.size();
+                                        });
+  ::SetFocus(ports);
+  ModalDialogDriver::Choose(device, IDC_CUT_PORT, CB_SETCURSEL, CBN_SELCHANGE,
+                            static_cast<WPARAM>(longest - entries.begin()));
+  PumpMessages();
+  COMBOBOXINFO box = {};
+  box.cbSize = sizeof box;
+  ASSERT_TRUE(::GetComboBoxInfo(ports, &box));
+  EXPECT_EQ(0, ::SendMessageW(box.hwndItem, EM_GETFIRSTVISIBLELINE, 0, 0)) << *longest;
+  cut->DestroyWindow();
+  PumpMessages();
+  CloseEditorWindow();
+}
+
+// The change-font dialog in English shows each library's name and each of its fonts whole in its
+// list ("Chinese Big5 User Font" and the test's long font names ran past the lists' edges).
+TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
+  const CString keptSettings = g_settings.GetPath();
+  const std::string ini = m_folder.File("TALVEX42.INI");
+  ASSERT_TRUE(CopyFileA(ProgramFile("TALVEX42.INI").c_str(), ini.c_str(), FALSE));
+  {
+    StartupResources resources("1033");
+    ASSERT_TRUE(resources.English());
+    g_settings.SetPath(ini.c_str());
+    theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+    ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+    std::vector<std::string> misfits;
+    ModalDialogDriver dialogs;
+    dialogs.Then([&](CDialog* dialog) {
+      HWND libraries = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_LIBRARY);
+      misfits = dialogfit::ListBoxMisfits(libraries);
+      const LRESULT rows = ::SendMessageW(libraries, LB_GETCOUNT, 0, 0);
+      for (LRESULT row = 0; row < rows; ++row) {
+        ModalDialogDriver::Choose(dialog->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE,
+                                  static_cast<WPARAM>(row));
+        for (const std::string& misfit :
+             dialogfit::ListBoxMisfits(::GetDlgItem(dialog->m_hWnd, IDC_FONT_LIST)))
+          misfits.push_back(misfit);
+      }
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    ViewCommand(ID_TEXT_FONT_SIZE);
+    EXPECT_EQ(1, dialogs.Shown());
+    EXPECT_EQ(std::vector<std::string>(), misfits);
     CloseEditorWindow();
   }
   g_settings.SetPath(keptSettings);

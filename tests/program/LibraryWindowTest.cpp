@@ -421,7 +421,7 @@ TEST_F(LibraryWindowTest, ASymbolStaysTheSameWhenLibrariesAreAddedOrTakenAway) {
   page->RefreshLibraries();
   CString title;
   ASSERT_TRUE(g_mountLibList.GetTitle(m_symbolsType - 2, title));
-  const std::vector<std::string> types = GbkItems(GetDlgItem(page->m_hWnd, IDC_LIB_TYPE));
+  const std::vector<std::string> types = Items(GetDlgItem(page->m_hWnd, IDC_LIB_TYPE));
   ASSERT_EQ(4u, types.size());
   const auto entry = std::find(types.begin(), types.end(), std::string(title));
   ASSERT_NE(types.end(), entry);
@@ -915,7 +915,7 @@ TEST_F(EnglishSystemLibraryTitles, ListsShowChineseTitlesAndARenameTakesTheInter
   ASSERT_LE(0, number);
   // The entry of the text in a combo box as the user reads it; -1 when it lists none.
   auto entry = [](HWND combo, const std::string& text) {
-    const std::vector<std::string> items = GbkItems(combo);
+    const std::vector<std::string> items = Items(combo);
     auto at = std::find(items.begin(), items.end(), text);
     return at == items.end() ? -1 : static_cast<int>(at - items.begin());
   };
@@ -931,7 +931,7 @@ TEST_F(EnglishSystemLibraryTitles, ListsShowChineseTitlesAndARenameTakesTheInter
       const int library = entry(GetDlgItem(h, IDC_PRINT_LIBRARY), round.title);
       EXPECT_LE(0, library);
       Choose(h, IDC_PRINT_LIBRARY, library);
-      EXPECT_EQ(std::vector<std::string>{"箭头"}, GbkItems(GetDlgItem(h, IDC_PRINT_KIND)));
+      EXPECT_EQ(std::vector<std::string>{"箭头"}, Items(GetDlgItem(h, IDC_PRINT_KIND)));
       dialog->PostMessage(WM_COMMAND, IDCANCEL);
     });
     Menu(ID_TOOL_LIBRARY);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <set>
@@ -13,6 +14,10 @@
 
 #include "editor/dialogs/CardCopyDlg.h"
 #include "editor/dialogs/MultiCopyDlg.h"
+#include "framework/ControlBar.h"
+#include "framework/Dialog.h"
+#include "framework/DialogBar.h"
+#include "framework/ResourceModule.h"
 #include "resources/Resource.h"
 #include "support/DialogTextFit.h"
 
@@ -317,5 +322,179 @@ TEST(DialogLabels, EveryDialogShowsItsTextsWholeAndNoControlCoversAnother) {
       SetWindowTextW(control, text.substr(0, text.find(L'\n')).c_str());
       EXPECT_EQ("", dialogfit::TextMisfit(control)) << "dialog " << later.dialog;
     }
+  }
+}
+
+namespace {
+
+// The texts a dialog template gives its window and its controls, read from the template itself.
+struct TemplateTexts {
+  std::wstring title;
+  std::vector<std::wstring> items;  // per control in order; kNoText where it names no text
+};
+
+const std::wstring kNoText = L"\x1";
+
+class TemplateReader {
+public:
+  explicit TemplateReader(const std::vector<BYTE>& data) : m_data(data) {}
+  WORD Word() {
+    if (m_at + 2 > m_data.size()) {
+      m_failed = true;
+      return 0;
+    }
+    const WORD value = static_cast<WORD>(m_data[m_at] | (m_data[m_at + 1] << 8));
+    m_at += 2;
+    return value;
+  }
+  DWORD Dword() {
+    const DWORD low = Word();
+    return low | (static_cast<DWORD>(Word()) << 16);
+  }
+  void Skip(size_t bytes) { m_at += bytes; }
+  void AlignToDword() { m_at = (m_at + 3) & ~static_cast<size_t>(3); }
+  // A text, or an ordinal (0xFFFF then its number): ordinals read as kNoText.
+  std::wstring TextOrOrdinal(WORD* ordinal = nullptr) {
+    const WORD first = Word();
+    if (first == 0xFFFF) {
+      const WORD number = Word();
+      if (ordinal) *ordinal = number;
+      return kNoText;
+    }
+    std::wstring text;
+    for (WORD c = first; c != 0 && !m_failed; c = Word()) text += static_cast<wchar_t>(c);
+    return text;
+  }
+  bool Failed() const { return m_failed || m_at > m_data.size(); }
+
+private:
+  const std::vector<BYTE>& m_data;
+  size_t m_at = 0;
+  bool m_failed = false;
+};
+
+// Static and button controls and edit boxes show the template's text as they keep it; other
+// classes (lists, common controls) and pictures take it otherwise or not at all.
+bool ShowsItsText(const std::wstring& className, WORD classOrdinal, DWORD style) {
+  if (className == kNoText) {
+    if (classOrdinal == 0x0082)
+      return (style & SS_TYPEMASK) != SS_ICON && (style & SS_TYPEMASK) != SS_BITMAP;
+    return classOrdinal == 0x0080 || classOrdinal == 0x0081;
+  }
+  for (const wchar_t* name : {L"Button", L"Edit"})
+    if (lstrcmpiW(className.c_str(), name) == 0) return true;
+  return lstrcmpiW(className.c_str(), L"Static") == 0 && (style & SS_TYPEMASK) != SS_ICON &&
+         (style & SS_TYPEMASK) != SS_BITMAP;
+}
+
+TemplateTexts ReadTemplate(const std::vector<BYTE>& data) {
+  TemplateReader in(data);
+  TemplateTexts texts;
+  const bool extended = data.size() > 4 && data[2] == 0xFF && data[3] == 0xFF;
+  DWORD style = 0;
+  if (extended) {
+    in.Skip(4 + 4 + 4);  // version, signature, help id, extended style
+    style = in.Dword();
+  } else {
+    style = in.Dword();
+    in.Skip(4);
+  }
+  const WORD count = in.Word();
+  in.Skip(8);
+  in.TextOrOrdinal();  // menu
+  in.TextOrOrdinal();  // class
+  texts.title = in.TextOrOrdinal();
+  if (style & DS_SETFONT) {
+    in.Skip(extended ? 6 : 2);  // point size (weight, italic, character set)
+    in.TextOrOrdinal();
+  }
+  for (WORD i = 0; i < count && !in.Failed(); ++i) {
+    in.AlignToDword();
+    DWORD itemStyle = 0;
+    if (extended) {
+      in.Skip(8);
+      itemStyle = in.Dword();
+      in.Skip(8 + 4);
+    } else {
+      itemStyle = in.Dword();
+      in.Skip(4 + 8 + 2);
+    }
+    WORD classOrdinal = 0;
+    const std::wstring className = in.TextOrOrdinal(&classOrdinal);
+    const std::wstring text = in.TextOrOrdinal();
+    in.Skip(in.Word());
+    texts.items.push_back(ShowsItsText(className, classOrdinal, itemStyle) ? text : kNoText);
+  }
+  EXPECT_FALSE(in.Failed());
+  return texts;
+}
+
+// A template made into a window through the framework, as a dialog or as a dialog bar.
+HWND MadeThroughTheFramework(UINT id, bool bar, CWnd* parent, CDialog& dialog, CDialogBar& strip) {
+  if (bar) return strip.Create(parent, id, CBRS_TOP, AFX_IDW_DIALOGBAR) ? strip.m_hWnd : nullptr;
+  return dialog.Create(id, parent) ? dialog.m_hWnd : nullptr;
+}
+
+}  // namespace
+
+// Every dialog template of the editor, in both languages, made into a dialog and into a dialog
+// bar as the program makes them, shows its title and its controls' texts exactly as the template
+// holds them. On an English system the 8-bit calls turned every Chinese character into "?".
+TEST(EnglishSystemDialogTexts, EveryTemplateShowsItsOwnTextsInEitherLanguage) {
+  HWND hidden = CreateWindowW(L"STATIC", L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                              nullptr);
+  CWnd parent(hidden);
+  const HINSTANCE kept = AfxGetResourceHandle();
+  for (HMODULE module : {BuiltIn(), EnglishLibrary()}) {
+    ASSERT_NE(nullptr, module);
+    AfxSetResourceHandle(module);
+    for (UINT id : ResourceIds(module, RT_DIALOG)) {
+      const TemplateTexts texts = ReadTemplate(RawResource(module, RT_DIALOG, id));
+      for (bool bar : {false, true}) {
+        SCOPED_TRACE("dialog " + std::to_string(id) + (bar ? " as a bar" : ""));
+        CDialog dialog(id, &parent);
+        CDialogBar strip;
+        HWND window = MadeThroughTheFramework(id, bar, &parent, dialog, strip);
+        ASSERT_NE(nullptr, window);
+        if (!bar)
+          EXPECT_EQ(dialogfit::Utf8(texts.title), dialogfit::Utf8(dialogfit::TextOf(window)));
+        size_t item = 0;
+        for (HWND child = GetWindow(window, GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT), ++item) {
+          ASSERT_LT(item, texts.items.size());
+          if (texts.items[item] != kNoText)
+            EXPECT_EQ(dialogfit::Utf8(texts.items[item]), dialogfit::Utf8(dialogfit::TextOf(child)))
+                << "control " << GetDlgCtrlID(child);
+        }
+        EXPECT_EQ(texts.items.size(), item);
+      }
+    }
+  }
+  AfxSetResourceHandle(kept);
+  parent.m_hWnd = nullptr;
+  DestroyWindow(hidden);
+}
+
+// Where a Chinese label stands its characters one above the other, the English one is one line
+// ("Pa" over "ge" stood for the two characters of "翻\n页").
+TEST(DialogLabels, EnglishLabelsDoNotCopyTheChineseVerticalLines) {
+  ASSERT_NE(nullptr, EnglishLibrary());
+  auto vertical = [](const std::wstring& text) {
+    if (text.find(L'\n') == std::wstring::npos) return false;
+    for (size_t start = 0; start <= text.size();) {
+      const size_t end = std::min(text.find(L'\n', start), text.size());
+      if (end - start > 1) return false;
+      start = end + 1;
+    }
+    return true;
+  };
+  for (UINT id : ResourceIds(BuiltIn(), RT_DIALOG)) {
+    const TemplateTexts chinese = ReadTemplate(RawResource(BuiltIn(), RT_DIALOG, id));
+    const TemplateTexts english = ReadTemplate(RawResource(EnglishLibrary(), RT_DIALOG, id));
+    ASSERT_EQ(chinese.items.size(), english.items.size()) << "dialog " << id;
+    for (size_t i = 0; i < chinese.items.size(); ++i)
+      if (vertical(chinese.items[i]))
+        EXPECT_EQ(std::wstring::npos, english.items[i].find(L'\n'))
+            << "dialog " << id << ": " << dialogfit::Utf8(english.items[i]);
   }
 }

@@ -178,6 +178,32 @@ inline std::string ListEntryMisfit(HWND box, const std::wstring& entry) {
          std::to_string(size.cx) + ", has " + std::to_string(room);
 }
 
+// The entries of a list box that it cannot show whole beside its scroll bar.
+inline std::vector<std::string> ListBoxMisfits(HWND list) {
+  std::vector<std::string> misfits;
+  RECT room;
+  GetClientRect(list, &room);
+  HDC dc = GetDC(list);
+  HGDIOBJ previous = SelectObject(dc,
+                                  reinterpret_cast<HGDIOBJ>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  for (LRESULT i = 0; i < count; ++i) {
+    std::wstring entry(static_cast<size_t>(SendMessageW(list, LB_GETTEXTLEN, i, 0)) + 1, L'\0');
+    entry.resize(static_cast<size_t>(
+        SendMessageW(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(&entry[0]))));
+    SIZE size = {};
+    GetTextExtentPoint32W(dc, entry.c_str(), static_cast<int>(entry.size()), &size);
+    // The list draws its entries a pixel in from either side.
+    if (size.cx + 2 > room.right)
+      misfits.push_back("list " + std::to_string(GetDlgCtrlID(list)) + " entry \"" + Utf8(entry) +
+                        "\" needs " + std::to_string(size.cx + 2) + ", has " +
+                        std::to_string(room.right));
+  }
+  SelectObject(dc, previous);
+  ReleaseDC(list, dc);
+  return misfits;
+}
+
 // The texts of a dialog's controls that do not fit them.
 inline std::vector<std::string> TextsThatDoNotFit(HWND dialog) {
   std::vector<std::string> misfits;

@@ -10,6 +10,7 @@
 #include "framework/DC.h"
 #include "framework/Pen.h"
 #include "framework/String.h"
+#include "framework/WideText.h"
 #include "model/blocks/BlockView.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/editing/DrawUtils.h"
@@ -63,7 +64,7 @@ HWND PanelOf(HWND host, int panelId) {
 void WritePanelNumber(HWND panel, int id, double value) {
   char text[kPanelTextLength];
   std::snprintf(text, sizeof text, "%.1f", value);
-  ::SetDlgItemTextA(panel, id, text);
+  AfxSetGbkItemText(panel, id, text);
 }
 
 bool ReadPanelNumber(HWND panel, int id, double* value) {
@@ -350,7 +351,7 @@ void CCurvedTextEffect::SetPanelCaption(HWND window) const {
   if (!window) return;
   CString caption;
   if (!caption.LoadString(CaptionId())) caption = DefaultCaption();
-  ::SetWindowTextA(window, caption);
+  AfxSetGbkText(window, caption);
 }
 
 void CCurvedTextEffect::FillPanel(HWND host) const {

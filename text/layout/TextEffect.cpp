@@ -5,6 +5,7 @@
 
 #include "framework/ByteWriter.h"
 #include "framework/GlobalLock.h"
+#include "framework/WideText.h"
 #include "framework/Wnd.h"
 #include "model/blocks/CurveBlock.h"
 #include "text/layout/ArcEffect.h"
@@ -84,7 +85,7 @@ void CTextEffect::GetStartPoint(FPOINT* top, FPOINT* bottom, float /*width*/, fl
 }
 
 void CTextEffect::SetPanelCaption(HWND window) const {
-  if (window) ::SetWindowTextA(window, kNoParametersCaption);
+  if (window) AfxSetGbkText(window, kNoParametersCaption);
 }
 
 namespace {
