@@ -25,15 +25,20 @@ enum ImportProblem : int {
   kImportPdfPages = 11,       // PDF pages in PostScript (Ghostscript's eps2write)
 };
 
-// What the last read met. Crosses the library's entry: 32-bit fields only.
+// What the last read met. Crosses the library's entry: 32-bit fields and bytes only.
 struct ImportFilterReport {
+  static const int kNameLength = 32;
   int problem;  // ImportProblem
   int line;     // line of the file where the problem lies, 0 when none
   int images;   // images left out (the filter reads outlines only)
   int texts;    // texts left out (text is read once converted to outlines)
   int others;   // objects of other kinds left out
+  int uncut;    // clips that could not be applied: what they held came in whole
+  // The first operator the file used that the reader does not know (cut to fit, ended by a
+  // zero), empty when none: what it drew may be missing.
+  char unknown[kNameLength];
 };
-static_assert(sizeof(ImportFilterReport) == 20, "the report crosses the library's entry");
+static_assert(sizeof(ImportFilterReport) == 56, "the report crosses the library's entry");
 
 class CImportFilterDll : public CDllModule {
 public:

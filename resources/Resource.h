@@ -573,6 +573,9 @@
 // Import filter: a file cut short, PDF pages in PostScript (56100-56199)
 #define IDS_IMPORT_ENDED_EARLY 56100
 #define IDS_IMPORT_PDF_PAGES 56101
+// Import filter: operators it does not know, clips it could not apply (57300-57399)
+#define IDS_IMPORT_UNKNOWN_OPERATOR 57300
+#define IDS_IMPORT_UNCUT 57301
 // Bitmap tracing and vectorising (52150-52249)
 #define IDD_VECTOR_SETTINGS 212
 #define IDD_CURVE_FIT_PARAMS 213

@@ -14,15 +14,25 @@
 #include "addons/importfilter/ImportMatrix.h"
 #include "addons/importfilter/ImportPath.h"
 #include "addons/importfilter/PsBudget.h"
+#include "addons/transform/OutlineTypes.h"
 
 class CPsGraphicsStates {
 public:
   static const size_t kDeepest = 256;
 
+  // Numeric settings that painting here does not use but programs ask for again.
+  enum Setting { kLineWidth, kLineCap, kLineJoin, kMiterLimit, kFlatness, kSettings };
+
   struct State {
     ImportMatrix ctm;
     DWORD colour = 0;
-    int components = 1;  // of the colour space
+    int components = 1;  // of the colour space; 0 for a pattern
+    // The colour as it was set, in the space's components (gray; red, green, blue; cyan,
+    // magenta, yellow, black), so that a program reading it back gets what it gave.
+    double values[4] = {0, 0, 0, 0};
+    double settings[kSettings] = {1, 0, 0, 10, 1};
+    // What painting is cut to (shared by the states saved with it); null for the whole page.
+    std::shared_ptr<const OutlineArea> clip;
   };
 
   // The budget must outlive the states.

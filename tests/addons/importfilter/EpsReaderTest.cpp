@@ -104,6 +104,70 @@ TEST(EpsReader, PrologProceduresLoopsArcsAndPathsPaintedTwice) {
   EXPECT_EQ(0, reading.report.texts + reading.report.images);
 }
 
+// What a program paints, read back: the colour it sets (from what it asks of the state), the area
+// the fill rule and the clip leave, and what the reader could not follow. Sizes in points.
+TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
+  const std::string square = " 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto closepath";
+  const std::string inner = " 20 20 moveto 40 20 lineto 40 40 lineto 20 40 lineto closepath";
+  const std::string innerBack = " 20 20 moveto 20 40 lineto 40 40 lineto 40 20 lineto closepath";
+  const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
+  struct Case {
+    std::string body;
+    double area;  // of the first curve; -1 for a stroke
+    double width;
+    DWORD colour;
+    const char* unknown;
+    int uncut;
+  };
+  const Case cases[] = {
+      // The state's colour and settings asked for and set again.
+      {"0.2 0.4 0.6 setrgbcolor currentrgbcolor 3 1 roll exch setrgbcolor" + square + " fill", 3600,
+       60, 0x996633, "", 0},
+      {"0 0 0 0.6 setcmykcolor currentgray setgray" + square + " fill", 3600, 60, 0x666666, "", 0},
+      {"0.6 0 0 setrgbcolor currentcmykcolor setcmykcolor" + square + " fill", 3600, 60, 0x990000,
+       "", 0},
+      {"0 0.6 0 setrgbcolor currenthsbcolor sethsbcolor" + square + " fill", 3600, 60, 0x009900, "",
+       0},
+      {"0.6 setlinewidth 0 0 currentlinewidth setrgbcolor" + square + " fill", 3600, 60, 0x000099,
+       "", 0},
+      {"/shd { dup dup currentrgbcolor 4 -2 roll mul 4 -2 roll mul 4 -2 roll mul setrgbcolor } def"
+       " 0 0 1 setrgbcolor 0.6 shd" +
+           square + " fill",
+       3600, 60, 0x000099, "", 0},
+      // Red with its black taken out: black and each ink add up.
+      {"0 0.6 0.6 0.4 setcmykcolor" + square + " fill", 3600, 60, 0x990000, "", 0},
+      {"/DeviceCMYK setcolorspace 0.5 0 0.5 0.5 setcolor" + square + " fill", 3600, 60, 0x008000,
+       "", 0},
+      // An operator the reader does not know is named, and passed over.
+      {"1 setgray 0 setgray frobnicate" + square + " fill", 3600, 60, 0, "frobnicate", 0},
+      // Nonzero: a contour inside one running the same way is no hole.
+      {square + inner + " fill", 3600, 60, 0, "", 0},
+      {square + inner + " eofill", 3200, 60, 0, "", 0},
+      {square + innerBack + " fill", 3200, 60, 0, "", 0},
+      // Clips: cut to, saved and restored with the state, given up, and by either rule.
+      {"10 0 30 20 rectclip" + square + " fill", 600, 30, 0, "", 0},
+      {"gsave 10 0 30 20 rectclip grestore" + square + " fill", 3600, 60, 0, "", 0},
+      {"10 0 30 20 rectclip initclip" + square + " fill", 3600, 60, 0, "", 0},
+      {square + inner + " eoclip newpath 0 0 60 60 rectfill", 3200, 60, 0, "", 0},
+      {square + inner + " clip newpath 0 0 60 60 rectfill", 3600, 60, 0, "", 0},
+      {"0 0 50 50 rectclip 10 10 60 60 rectclip" + square + " fill", 1600, 40, 0, "", 0},
+      {"10 0 30 20 rectclip 0 10 moveto 60 10 lineto stroke", -1, 30, 0, "", 0},
+      // A clip of more edges than a sweep takes: counted, and painting comes in whole.
+      {bigClip + square + " fill", 3600, 60, 0, "", 1},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(kPostScript, Eps(c.body));
+    ASSERT_TRUE(reading.read) << c.body << ": problem " << reading.report.problem;
+    ASSERT_EQ(1u, reading.curves.size()) << c.body;
+    const Curve& curve = reading.curves[0];
+    if (c.area >= 0) EXPECT_NEAR(c.area * kPoint * kPoint, curve.area, 1e-3) << c.body;
+    EXPECT_NEAR(c.width * kPoint, curve.box.Width(), 1e-3) << c.body;
+    EXPECT_EQ(c.colour, curve.colour) << c.body;
+    EXPECT_STREQ(c.unknown, reading.report.unknown) << c.body;
+    EXPECT_EQ(c.uncut, reading.report.uncut) << c.body;
+  }
+}
+
 const char kEncryptedBytes[] = "\x8a\xd3(\x7b{0}\0%\n\r\xff)>>00 ]\x04";
 const std::string kEncrypted(kEncryptedBytes, sizeof kEncryptedBytes - 1);
 
