@@ -191,6 +191,10 @@ const OperatorName kOperators[] = {
 const double kPi = 3.14159265358979323846;
 // Past this many degrees angles step by an eighth of a degree or more.
 const double kLargestAngle = 1e15;
+// Work of an arc, in steps of about an operator's time: its ends, and each of its pieces (eight
+// sines and cosines).
+const size_t kStepsPerArc = 8;
+const size_t kStepsPerArcPiece = 8;
 // The zeros that end a Type 1 font's encrypted part (512 in all) are looked for a line at a time.
 const size_t kEncryptedEndZeros = 64;
 // Numbers taken as integers (idiv, mod, the bit operators, counts) stay within what a double
@@ -891,10 +895,12 @@ void CPsInterpreter::Arc(bool clockwise) {
   if (!clockwise && sweep < 0) sweep = std::fmod(sweep, 360.0) + 360.0;
   if (clockwise && sweep > 0) sweep = std::fmod(sweep, 360.0) - 360.0;
   const double start = from * kPi / 180.0, end = (from + sweep) * kPi / 180.0;
-  // A line to the arc's start, then a Bezier piece (three points) for each quarter turn.
+  // A line to the arc's start, then a Bezier piece (three points) for each quarter turn. Its
+  // sines and cosines make an arc cost far more than an operator: it is priced at them, before
+  // it is built.
   const double pieces = std::min<double>(CArcBeziers::kMostPieces,
                                          std::ceil(std::fabs(sweep) / 90.0) + 1);
-  if (!Spend(static_cast<size_t>(pieces))) return;
+  if (!Spend(kStepsPerArc + kStepsPerArcPiece * static_cast<size_t>(pieces))) return;
   CImportPath* path = EditPath(2 + 3 * static_cast<size_t>(pieces));
   if (!path) return;
   if (!CArcBeziers::Append(path, {x, y}, {radius, 0}, {0, radius}, start, end, State().ctm))

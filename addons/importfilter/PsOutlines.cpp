@@ -74,7 +74,171 @@ private:
   bool m_paid;
 };
 
+const double kFullTurn = 6.28318530717958647692;
+// Sub-paths compared pairwise for overlap at most; a path of more goes to the sweep.
+const size_t kMostComparedSubpaths = 64;
+
+struct Box {
+  double left, bottom, right, top;
+  bool Meets(const Box& other) const {
+    return left <= other.right && other.left <= right && bottom <= other.top && other.bottom <= top;
+  }
+};
+
+// Which way the closed polygon of the n points (point(i) gives x and y) runs when it is convex and
+// goes once round: 1 counter-clockwise, -1 clockwise; 0 when it is not so. A path whose control
+// polygon is convex is convex itself (no line meets the curve more often than it meets the
+// polygon), and runs the same way.
+template <class Point>
+int Turn(size_t n, Point point) {
+  double turning = 0, previousX = 0, previousY = 0, firstX = 0, firstY = 0;
+  int sign = 0;
+  bool started = false;
+  auto turn = [&](double dx, double dy) {
+    const double cross = previousX * dy - previousY * dx;
+    const int side = (cross > 0) - (cross < 0);
+    if (side != 0 && sign != 0 && side != sign) return false;
+    if (side != 0) sign = side;
+    turning += std::atan2(cross, previousX * dx + previousY * dy);
+    return true;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const auto a = point(i), b = point((i + 1) % n);
+    const double dx = b.first - a.first, dy = b.second - a.second;
+    if (dx == 0 && dy == 0) continue;
+    if (!started) {
+      firstX = dx, firstY = dy, started = true;
+    } else if (!turn(dx, dy)) {
+      return 0;
+    }
+    previousX = dx, previousY = dy;
+  }
+  if (!started || !turn(firstX, firstY)) return 0;
+  return std::fabs(std::fabs(turning) - kFullTurn) < 1e-6 ? sign : 0;
+}
+
+// The sub-paths of the points: where each begins, and the end.
+std::vector<size_t> SubpathStarts(const std::vector<ImportPathPoint>& points) {
+  std::vector<size_t> starts;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (IsSubpathStart(points[i].flags) || i == 0) starts.push_back(i);
+  starts.push_back(points.size());
+  return starts;
+}
+
+Box BoxOf(const ImportPathPoint* points, size_t count) {
+  Box box = {points[0].x, points[0].y, points[0].x, points[0].y};
+  for (size_t i = 1; i < count; ++i) {
+    box.left = std::min(box.left, points[i].x), box.right = std::max(box.right, points[i].x);
+    box.bottom = std::min(box.bottom, points[i].y), box.top = std::max(box.top, points[i].y);
+  }
+  return box;
+}
+
+// A convex sub-path, with the way it turns and the box of its points.
+struct Subpath {
+  const ImportPathPoint* points;
+  size_t count;
+  int turn;
+  Box box;
+};
+
+// Whether the outer sub-path surely holds the inner one: every point of the inner (controls
+// too, so its whole curve) strictly inside the polygon of the outer's points on its curve, which
+// a convex curve holds.
+bool Holds(const Subpath& outer, const Subpath& inner) {
+  std::vector<const ImportPathPoint*> corners;
+  for (size_t i = 0; i < outer.count; ++i)
+    if (IsOnCurvePoint(outer.points[i].flags)) corners.push_back(&outer.points[i]);
+  const size_t n = corners.size();
+  for (size_t k = 0; k < inner.count; ++k) {
+    const ImportPathPoint& p = inner.points[k];
+    for (size_t i = 0; i < n; ++i) {
+      const ImportPathPoint& a = *corners[i];
+      const ImportPathPoint& b = *corners[(i + 1) % n];
+      if (a.x == b.x && a.y == b.y) continue;
+      const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+      if (cross * outer.turn <= 0) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
+
+bool CPsOutlines::NonzeroBoundaries(const CImportPath& path, std::vector<bool>* bounding) {
+  const std::vector<ImportPathPoint>& points = path.Points();
+  const std::vector<size_t> starts = SubpathStarts(points);
+  const size_t count = starts.size() - 1;
+  if (count > kMostComparedSubpaths) return false;
+  std::vector<Subpath> subpaths(count);
+  for (size_t i = 0; i < count; ++i) {
+    Subpath& subpath = subpaths[i];
+    subpath.points = &points[starts[i]];
+    subpath.count = starts[i + 1] - starts[i];
+    const ImportPathPoint* first = subpath.points;
+    subpath.turn = Turn(subpath.count,
+                        [first](size_t k) { return std::make_pair(first[k].x, first[k].y); });
+    if (subpath.turn == 0) return false;
+    subpath.box = BoxOf(first, subpath.count);
+  }
+  // Each sub-path apart from or inside each other one: the winding number just inside it is the
+  // sum of the turns of those that hold it and its own.
+  std::vector<int> winding(count);
+  for (size_t i = 0; i < count; ++i) winding[i] = subpaths[i].turn;
+  for (size_t i = 0; i < count; ++i) {
+    for (size_t j = 0; j < count; ++j) {
+      if (i == j || !subpaths[i].box.Meets(subpaths[j].box)) continue;
+      if (Holds(subpaths[j], subpaths[i]))
+        winding[i] += subpaths[j].turn;
+      else if (!Holds(subpaths[i], subpaths[j]))
+        return false;  // they cross, or cannot be told apart cheaply
+    }
+  }
+  // A sub-path bounds the filled area where the rule's answer differs on its two sides.
+  bounding->resize(count);
+  for (size_t i = 0; i < count; ++i)
+    (*bounding)[i] = (winding[i] != 0) != (winding[i] - subpaths[i].turn != 0);
+  return true;
+}
+
+bool CPsOutlines::InsideClip(const CImportPath& path, const Clip& clip) {
+  if (!clip) return true;
+  if (clip->size() != 1 || !(*clip)[0].inners().empty() || path.IsEmpty()) return false;
+  const OutlinePolygon::ring_type& ring = (*clip)[0].outer();
+  if (Turn(ring.size(), [&ring](size_t k) { return std::make_pair(ring[k].x(), ring[k].y()); }) ==
+      0)
+    return false;
+  const Box box = BoxOf(path.Points().data(), path.Size());
+  for (const OutlinePoint& corner :
+       {OutlinePoint(box.left, box.bottom), OutlinePoint(box.right, box.bottom),
+        OutlinePoint(box.right, box.top), OutlinePoint(box.left, box.top)})
+    if (!bg::covered_by(corner, (*clip)[0])) return false;
+  return true;
+}
+
+void CPsOutlines::CopySubpaths(const CImportPath& path, const std::vector<bool>& which,
+                               CImportPath* result) {
+  const std::vector<ImportPathPoint>& points = path.Points();
+  size_t subpath = 0;
+  bool copying = false;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const ImportPathPoint& p = points[i];
+    if (IsSubpathStart(p.flags)) {
+      copying = which[subpath++];
+      if (copying) result->MoveTo(p.x, p.y);
+      continue;
+    }
+    if (!copying) continue;
+    if (IsOnCurvePoint(p.flags)) {
+      result->LineTo(p.x, p.y);
+    } else if (i + 2 < points.size()) {
+      result->CurveTo(p.x, p.y, points[i + 1].x, points[i + 1].y, points[i + 2].x, points[i + 2].y);
+      i += 2;
+    }
+    if (SubpathBitsOf(points[i].flags) & kPointClose) result->Close();
+  }
+}
 
 bool CPsOutlines::Flatten(const CImportPath& path, Rings* rings) {
   const std::vector<ImportPathPoint>& points = path.Points();
@@ -145,11 +309,24 @@ bool CPsOutlines::PayForEdges(size_t edges) {
 
 std::function<bool(double)> CPsOutlines::PayingProgress() {
   CPsBudget* budget = m_budget;
-  return [budget](double) { return budget->Work(kStopsPerProgress * kStepsPerStop); };
+  // The sweep tells 0 as it starts and 1 as it ends, and its share done between; stops at its
+  // very ends are the edges' own ends, paid for with the edges.
+  return [budget](double done) {
+    return done <= 0 || done >= 1 || budget->Work(kStopsPerProgress * kStepsPerStop);
+  };
 }
 
 CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, const Clip& clip,
                                       CImportPath* result) {
+  if (InsideClip(path, clip)) {
+    if (evenOdd) return kKept;
+    std::vector<bool> bounding;
+    if (NonzeroBoundaries(path, &bounding)) {
+      if (std::find(bounding.begin(), bounding.end(), false) == bounding.end()) return kKept;
+      CopySubpaths(path, bounding, result);
+      return kChanged;
+    }
+  }
   Rings rings;
   if (!Flatten(path, &rings)) return kNotApplied;
   const size_t edges = EdgesOf(rings) * (evenOdd ? 1 : 2) + (clip ? EdgesOf(*clip) : 0);
@@ -187,8 +364,9 @@ CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, con
 
 CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
                                      CImportPath* result) {
+  if (InsideClip(path, clip)) return kKept;
   Rings rings;
-  if (!clip || !Flatten(path, &rings)) return kNotApplied;
+  if (!Flatten(path, &rings)) return kNotApplied;
   const size_t edges = EdgesOf(rings) + EdgesOf(*clip);
   if (!PayForEdges(edges)) return kNotApplied;
   SweepMemory memory(m_budget, edges);

@@ -4,7 +4,10 @@
 // even-odd outlines, the lines cut where they leave the clip. The work goes through the transform
 // library's winding sweep (CWindingSweep) on the path flattened to within kTolerance; where the
 // result is the path itself (no contour that the nonzero rule fills is a hole, nothing lies
-// outside the clip), the path is kept as it is, curves and all.
+// outside the clip), the path is kept as it is, curves and all. Cheap tests of the path's points
+// spare the sweep where the answer is plain: a path inside a convex clip, made of convex sub-paths
+// that lie apart or inside each other (the sub-paths that do not bound the nonzero area are left
+// out, the rest kept as they are).
 //
 // Coordinates are the reader's (millimetres, y up). Every sweep is paid for from the read's
 // budget before and while it runs (kStepsPerEdge for each edge it takes, kStepsPerStop for each
@@ -23,8 +26,8 @@ class CPsOutlines {
 public:
   static const double kTolerance;
   static const size_t kMostEdges = 250000;
-  static const size_t kStepsPerEdge = 16;
-  static const size_t kStepsPerStop = 16;
+  static const size_t kStepsPerEdge = 32;
+  static const size_t kStepsPerStop = 96;
 
   // What became of a path: kept as it is, changed (the result holds what it paints, perhaps
   // nothing), or left as it is because it could not be swept.
@@ -44,6 +47,15 @@ public:
 
 private:
   typedef std::vector<std::vector<OutlinePoint>> Rings;
+  // Tests that spare most paths the sweep. For a path of convex sub-paths each apart from or
+  // inside each other one: which sub-paths bound what the nonzero rule fills (the even-odd rule
+  // fills the same area with those alone). False when it cannot be told so.
+  static bool NonzeroBoundaries(const CImportPath& path, std::vector<bool>* bounding);
+  static void CopySubpaths(const CImportPath& path, const std::vector<bool>& which,
+                           CImportPath* result);
+  // True when the path surely lies inside the clip (or there is none): the box of its points
+  // inside a clip of one convex ring.
+  static bool InsideClip(const CImportPath& path, const Clip& clip);
   // The sub-paths flattened, each a list of points (a closed one ends on its start); false
   // when they hold more than kMostEdges edges.
   static bool Flatten(const CImportPath& path, Rings* rings);

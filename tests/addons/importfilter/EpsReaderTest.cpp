@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -110,6 +111,21 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   const std::string square = " 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto closepath";
   const std::string inner = " 20 20 moveto 40 20 lineto 40 40 lineto 20 40 lineto closepath";
   const std::string innerBack = " 20 20 moveto 20 40 lineto 40 40 lineto 40 20 lineto closepath";
+  // A five-pointed star drawn as one crossing line: the nonzero rule fills its middle too.
+  const double kDegree = 3.14159265358979 / 180, kOuter = 50;
+  const double kInner = kOuter * std::cos(72 * kDegree) / std::cos(36 * kDegree);
+  const double star = 5 * kOuter * kInner * std::sin(36 * kDegree);
+  const double middle = 2.5 * kInner * kInner * std::sin(72 * kDegree);
+  std::string pentagram;
+  for (int i = 0; i < 5; ++i) {
+    char point[64];
+    std::snprintf(point, sizeof point, " %.9f %.9f %s",
+                  100 + kOuter * std::cos((90 + 144 * i) * kDegree),
+                  50 + kOuter * std::sin((90 + 144 * i) * kDegree), i ? "lineto" : "moveto");
+    pentagram += point;
+  }
+  pentagram += " closepath";
+  const double starWidth = 2 * kOuter * std::sin(72 * kDegree);
   const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
   struct Case {
     std::string body;
@@ -144,6 +160,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {square + inner + " fill", 3600, 60, 0, "", 0},
       {square + inner + " eofill", 3200, 60, 0, "", 0},
       {square + innerBack + " fill", 3200, 60, 0, "", 0},
+      {pentagram + " fill", star, starWidth, 0, "", 0},
+      {pentagram + " eofill", star - middle, starWidth, 0, "", 0},
       // Clips: cut to, saved and restored with the state, given up, and by either rule.
       {"10 0 30 20 rectclip" + square + " fill", 600, 30, 0, "", 0},
       {"gsave 10 0 30 20 rectclip grestore" + square + " fill", 3600, 60, 0, "", 0},

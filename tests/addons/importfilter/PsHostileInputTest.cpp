@@ -164,6 +164,28 @@ TEST(PsHostileInput, StorageNothingReachesIsGivenBackAndWhatIsHeldIsPaidFor) {
                       kWork, kMemory));
 }
 
+TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBuilt) {
+  // Arcs of 4,001 pieces, each piece as dear as a few operators; a clip of 1,000 edges in random
+  // directions, whose sweep stops at every crossing of two of them.
+  const std::string stroke = " 0 0 moveto 1 1 lineto stroke";
+  const std::string crossing =
+      "/s 1 def /r { s 75 mul 65537 mod /s exch def s 1000 mod } def\n"
+      "0 0 moveto 1000 { r r lineto } repeat clip newpath";
+  struct Case {
+    std::string body;
+    size_t work;
+    int problem;
+  };
+  const Case cases[] = {
+      {"10 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportRead},
+      {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
+      {crossing + stroke, 20000000, kImportRead},
+      {crossing + stroke, 1000000, kImportTooComplex},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.problem, RunWithin(Eps(c.body), c.work, 64 << 20).problem) << c.body;
+}
+
 TEST(PsHostileInput, IllustratorFilesArePaidForAsPostScriptIs) {
   // Painted curves at what the drawing holds, within the read's memory.
   const std::string paths = "%!PS-Adobe-2.0\n%%Creator: Adobe Illustrator(R) 8.0\n%%EndComments\n" +
