@@ -378,8 +378,9 @@ void CPsInterpreter::Run() {
   while (!m_failed && !m_ended && !m_budget.Exhausted()) {
     CollectIfDue();
     CPsScanner::Token token = m_scanner.Next();
-    m_line = token.line;
+    // The end is no line of the file: a file that ends early does so at its last token.
     if (token.kind == CPsScanner::kEnd) break;
+    m_line = token.line;
     if (token.kind == CPsScanner::kComment) {
       HandleComment(token.text);
       continue;

@@ -186,6 +186,34 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   }
 }
 
+// A file that stops inside its drawing says where; one that stops between drawings is whole.
+// Here nothing else is left open: no dictionary begun, no graphics state saved.
+TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
+  const std::string head =
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 100\n%%EndComments\n"
+      "1 0 0 setrgbcolor 10 10 moveto 50 10 lineto 50 40 lineto closepath fill\n"
+      "20 60 moveto 80 60 lineto\n";
+  struct Case {
+    std::string file;
+    int problem;
+    int line;
+    size_t curves;
+  };
+  const Case cases[] = {
+      {head, kImportEndedEarly, 5, 1},
+      {head + "80 90 lineto", kImportEndedEarly, 6, 1},
+      {head + "stroke\n", kImportRead, 0, 2},
+      {head + "stroke", kImportRead, 0, 2},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(kPostScript, c.file);
+    ASSERT_TRUE(reading.read) << c.file;
+    EXPECT_EQ(c.problem, reading.report.problem) << c.file;
+    EXPECT_EQ(c.line, reading.report.line) << c.file;
+    EXPECT_EQ(c.curves, reading.curves.size()) << c.file;
+  }
+}
+
 const char kEncryptedBytes[] = "\x8a\xd3(\x7b{0}\0%\n\r\xff)>>00 ]\x04";
 const std::string kEncrypted(kEncryptedBytes, sizeof kEncryptedBytes - 1);
 

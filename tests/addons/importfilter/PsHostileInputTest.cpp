@@ -117,6 +117,13 @@ TEST(PsHostileInput, WhatPutPutsGetFindsAndPartsShareTheirOriginals) {
       {"(abcdef) 2 3 getinterval (cde) eq { 7 } { 3 } ifelse", 7},
       {"16#FF 2#101 add", 260},
       {"-7 2 idiv 7 -2 mod add", -2},
+      // A name defined in an outer and an inner dictionary begun: the inner one's value, and where
+      // finds the inner dictionary.
+      {"/outer 2 dict def /inner 2 dict def outer begin /k 1 def inner begin /k 2 def k end end",
+       2},
+      {"/outer 2 dict def /inner 2 dict def outer begin /k 1 def inner begin /k 2 def\n"
+       "/k where { inner eq { 3 } { 4 } ifelse } { 5 } ifelse end end",
+       3},
       // A full dictionary with half its keys removed keeps its places while forall walks it,
       // though its procedure adds a key.
       {"/d << /a 1 /b 2 /c 3 /d 4 /e 5 /f 6 /g 7 /h 8 >> def d /a undef d /c undef d /e undef\n"
