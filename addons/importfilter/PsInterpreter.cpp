@@ -734,15 +734,19 @@ bool CPsInterpreter::PayForPainted(size_t points) {
 void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   const CImportPath& path = m_states.Path();
   if (path.IsEmpty()) return;
-  if (path.Generation() == m_paintedGeneration) {
-    // The same path again (gsave fill grestore stroke): its curves, filled when either was.
+  // The same path again (gsave fill grestore stroke): its curves, filled when either was; but the
+  // lines of a stroke that a clip cut cannot be filled, and the fill comes in by itself.
+  const bool again = path.Generation() == m_paintedGeneration;
+  if (again && (m_paintedFilled || !filled || !m_paintedShaped)) {
     if (filled && !m_paintedFilled) m_drawing->Fill(m_paintedFirst, m_paintedEnd, State().colour);
     m_paintedFilled = m_paintedFilled || filled;
   } else {
     const size_t first = m_drawing->CurveCount();
-    if (AddPainted(path, filled, evenOdd)) {
+    bool shaped = false;
+    if (AddPainted(path, filled, evenOdd, &shaped)) {
       m_paintedGeneration = path.Generation();
       m_paintedFilled = filled;
+      m_paintedShaped = shaped;
       m_paintedFirst = first;
       m_paintedEnd = m_drawing->CurveCount();
     }
@@ -751,9 +755,11 @@ void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   m_states.NewPath();
 }
 
-bool CPsInterpreter::AddPainted(const CImportPath& path, bool filled, bool evenOdd) {
+bool CPsInterpreter::AddPainted(const CImportPath& path, bool filled, bool evenOdd,
+                                bool* wasShaped) {
   CImportPath shaped;
   const CImportPath* painted = Shaped(path, filled, evenOdd, &shaped);
+  if (wasShaped) *wasShaped = painted == &shaped;
   if (!painted || !PayForPainted(painted->Size())) return false;
   if (m_drawing->AddPath(*painted, State().colour, filled)) return true;
   m_budget.Release(CImportedDrawing::CurveBytes(painted->Size()));
@@ -1703,7 +1709,10 @@ void CPsInterpreter::RunGraphicsStateOperator(int op) {
     case kInitGraphics:
     case kInitMatrix:
       State().ctm = ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint);
-      if (op == kInitGraphics) m_states.NewPath();
+      if (op == kInitGraphics) {
+        m_states.NewPath();
+        State().clip = nullptr;
+      }
       return;
     case kMatrix:
       return Push(MatrixObject(ImportMatrix()));
@@ -1832,7 +1841,10 @@ void CPsInterpreter::RunPathOperator(int op) {
       return PaintRectangles(op == kRectFill);
     case kRectClip: {
       CImportPath rectangle;
-      if (PopRectangle(&rectangle)) ClipTo(rectangle, false);
+      if (TopIs(PsObject::kArray))
+        ++m_report->uncut;  // rectangles in an encoded string: not read
+      else if (PopRectangle(&rectangle))
+        ClipTo(rectangle, false);
       return m_states.NewPath();
     }
     case kPathBBox:

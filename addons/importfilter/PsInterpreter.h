@@ -157,8 +157,9 @@ private:
   ImportPoint2 UserPoint(ImportPoint2 device);
   // Paints the current path: filled by the rule, or stroked; either way cut to the clip.
   void Paint(bool filled, bool evenOdd);
-  // Adds what the path paints to the drawing; false when nothing was added.
-  bool AddPainted(const CImportPath& path, bool filled, bool evenOdd);
+  // Adds what the path paints to the drawing; false when nothing was added. wasShaped tells
+  // whether the drawing took a shaped path rather than the path itself.
+  bool AddPainted(const CImportPath& path, bool filled, bool evenOdd, bool* wasShaped = nullptr);
   // The path as the drawing must take it to paint what PostScript paints (the path itself, or
   // shaped); null when the read is too complex.
   const CImportPath* Shaped(const CImportPath& path, bool filled, bool evenOdd,
@@ -229,6 +230,7 @@ private:
   // The path painted last, and the curves it made.
   unsigned m_paintedGeneration = 0;
   bool m_paintedFilled = false;
+  bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
   size_t m_paintedFirst = 0;
   size_t m_paintedEnd = 0;
 };

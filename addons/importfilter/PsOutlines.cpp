@@ -59,8 +59,12 @@ double LengthOf(const OutlineLine& line) {
 // The sweep's memory, paid for while it runs.
 class SweepMemory {
 public:
+  // A sweep the memory left cannot hold is not made; the read goes on without it.
   SweepMemory(CPsBudget* budget, size_t edges)
-      : m_budget(budget), m_bytes(edges * kBytesPerEdge), m_paid(budget->Charge(m_bytes)) {}
+      : m_budget(budget),
+        m_bytes(edges * kBytesPerEdge),
+        m_paid(m_bytes <= budget->MemoryLimit() - budget->MemoryHeld() && budget->Charge(m_bytes)) {
+  }
   ~SweepMemory() {
     if (m_paid) m_budget->Release(m_bytes);
   }

@@ -134,6 +134,7 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
     DWORD colour;
     const char* unknown;
     int uncut;
+    size_t curves = 1;  // the last one measured
   };
   const Case cases[] = {
       // The state's colour and settings asked for and set again.
@@ -170,14 +171,17 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {square + inner + " clip newpath 0 0 60 60 rectfill", 3600, 60, 0, "", 0},
       {"0 0 50 50 rectclip 10 10 60 60 rectclip" + square + " fill", 1600, 40, 0, "", 0},
       {"10 0 30 20 rectclip 0 10 moveto 60 10 lineto stroke", -1, 30, 0, "", 0},
+      // A stroke cut by the clip, then the fill of its path: the fill by itself.
+      {"10 0 30 20 rectclip" + square + " gsave stroke grestore fill", 600, 30, 0, "", 0, 2},
+      {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, Eps(c.body));
     ASSERT_TRUE(reading.read) << c.body << ": problem " << reading.report.problem;
-    ASSERT_EQ(1u, reading.curves.size()) << c.body;
-    const Curve& curve = reading.curves[0];
+    ASSERT_EQ(c.curves, reading.curves.size()) << c.body;
+    const Curve& curve = reading.curves.back();
     if (c.area >= 0) EXPECT_NEAR(c.area * kPoint * kPoint, curve.area, 1e-3) << c.body;
     EXPECT_NEAR(c.width * kPoint, curve.box.Width(), 1e-3) << c.body;
     EXPECT_EQ(c.colour, curve.colour) << c.body;
