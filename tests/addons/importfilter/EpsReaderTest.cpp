@@ -110,6 +110,7 @@ TEST(EpsReader, PrologProceduresLoopsArcsAndPathsPaintedTwice) {
 TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   const std::string square = " 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto closepath";
   const std::string inner = " 20 20 moveto 40 20 lineto 40 40 lineto 20 40 lineto closepath";
+  const std::string overlapping = " 30 30 moveto 90 30 lineto 90 90 lineto 30 90 lineto closepath";
   const std::string innerBack = " 20 20 moveto 20 40 lineto 40 40 lineto 40 20 lineto closepath";
   // A five-pointed star drawn as one crossing line: the nonzero rule fills its middle too.
   const double kDegree = 3.14159265358979 / 180, kOuter = 50;
@@ -161,6 +162,9 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {square + inner + " fill", 3600, 60, 0, "", 0},
       {square + inner + " eofill", 3200, 60, 0, "", 0},
       {square + innerBack + " fill", 3200, 60, 0, "", 0},
+      // Two squares that overlap: one area by the nonzero rule, their overlap a hole by the other.
+      {square + overlapping + " fill", 6300, 90, 0, "", 0},
+      {square + overlapping + " eofill", 5400, 90, 0, "", 0},
       {pentagram + " fill", star, starWidth, 0, "", 0},
       {pentagram + " eofill", star - middle, starWidth, 0, "", 0},
       // Clips: cut to, saved and restored with the state, given up, and by either rule.
