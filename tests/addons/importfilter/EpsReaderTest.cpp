@@ -192,6 +192,11 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
     EXPECT_STREQ(c.unknown, reading.report.unknown) << c.body;
     EXPECT_EQ(c.uncut, reading.report.uncut) << c.body;
   }
+  // A path that both rules fill alike comes in as it is, its curve's control points too.
+  Reading kept = Read(kPostScript, Eps("0 0 moveto 60 0 lineto 60 60 30 30 0 60 curveto fill"));
+  ASSERT_EQ(1u, kept.curves.size());
+  EXPECT_EQ(6u, kept.curves[0].points.size());
+  EXPECT_EQ(0, kept.curves[0].points[2].flags & kPointOnCurve);
 }
 
 // A file that stops inside its drawing says where; one that stops between drawings is whole.
