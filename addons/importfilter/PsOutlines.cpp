@@ -79,8 +79,10 @@ private:
 };
 
 const double kFullTurn = 6.28318530717958647692;
-// Sub-paths compared pairwise for overlap at most; a path of more goes to the sweep.
+// The cheap tests compare every point of one sub-path with every corner of another, and a
+// painted path with the clip's whole ring: beyond so many points the (priced) sweep decides.
 const size_t kMostComparedSubpaths = 64;
+const size_t kMostComparedPoints = 1024;
 
 struct Box {
   double left, bottom, right, top;
@@ -174,7 +176,7 @@ bool CPsOutlines::NonzeroBoundaries(const CImportPath& path, std::vector<bool>* 
   const std::vector<ImportPathPoint>& points = path.Points();
   const std::vector<size_t> starts = SubpathStarts(points);
   const size_t count = starts.size() - 1;
-  if (count > kMostComparedSubpaths) return false;
+  if (count > kMostComparedSubpaths || points.size() > kMostComparedPoints) return false;
   std::vector<Subpath> subpaths(count);
   for (size_t i = 0; i < count; ++i) {
     Subpath& subpath = subpaths[i];
@@ -210,6 +212,7 @@ bool CPsOutlines::InsideClip(const CImportPath& path, const Clip& clip) {
   if (!clip) return true;
   if (clip->size() != 1 || !(*clip)[0].inners().empty() || path.IsEmpty()) return false;
   const OutlinePolygon::ring_type& ring = (*clip)[0].outer();
+  if (ring.size() > kMostComparedPoints) return false;
   if (Turn(ring.size(), [&ring](size_t k) { return std::make_pair(ring[k].x(), ring[k].y()); }) ==
       0)
     return false;
@@ -255,6 +258,7 @@ bool CPsOutlines::Flatten(const CImportPath& path, Rings* rings) {
       if (edges > kMostEdges) return false;
       rings->push_back({at});
     } else if (IsOnCurvePoint(p.flags) || i + 2 >= points.size()) {
+      if (edges + rings->back().size() >= kMostEdges) return false;
       rings->back().push_back(at);
     } else {
       // Two controls, then the piece's end.

@@ -188,6 +188,13 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
       {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
       {crossing + stroke, 20000000, kImportRead},
       {crossing + stroke, 1000000, kImportTooComplex},
+      // Sixty circles of 2,000 corners inside each other: too many to hold up against each
+      // other corner by corner, so the priced sweep fills them.
+      {"1 1 60 { /r exch def 0 1 1999 { /i exch def /a i 0.18 mul def\n"
+       "a cos r mul 100 add a sin r mul 50 add i 0 eq { moveto } { lineto } ifelse } for\n"
+       "closepath } for fill" +
+           stroke,
+       100000000, kImportRead},
   };
   for (const Case& c : cases)
     EXPECT_EQ(c.problem, RunWithin(Eps(c.body), c.work, 64 << 20).problem) << c.body;
