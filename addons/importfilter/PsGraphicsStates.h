@@ -1,8 +1,10 @@
 // CPsGraphicsStates: the graphics states of one PostScript read as gsave, save, grestore, restore
-// and grestoreall keep them, each with its transformation, colour and path. A saved state shares
-// its path with the states above it until one of them changes it; only then is the path copied.
-// Saving costs nothing however long the path is, and a path is paid for (the budget's work and
-// memory) when it is copied or grows, and given back when no state holds it any more.
+// and grestoreall keep them, each with its transformation, colour, settings, clip and path. A
+// saved state shares its path with the states above it until one of them changes it; only then is
+// the path copied. Saving costs nothing however long the path is, and a path is paid for (the
+// budget's work and memory) when it is copied or grows, and given back when no state holds it any
+// more. Clips are shared alike and never changed: a new clip is a new area (CPsOutlines), paid
+// for while a state holds it.
 #pragma once
 
 #include <windows.h>

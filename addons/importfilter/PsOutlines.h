@@ -15,6 +15,7 @@
 // out instead of the clock; a path or clip of more than kMostEdges edges is not swept at all.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
