@@ -154,15 +154,22 @@ struct Subpath {
 // a convex curve holds.
 bool Holds(const Subpath& outer, const Subpath& inner) {
   std::vector<const ImportPathPoint*> corners;
-  for (size_t i = 0; i < outer.count; ++i)
-    if (IsOnCurvePoint(outer.points[i].flags)) corners.push_back(&outer.points[i]);
+  for (size_t i = 0; i < outer.count; ++i) {
+    const ImportPathPoint& p = outer.points[i];
+    const bool repeated = !corners.empty() && corners.back()->x == p.x && corners.back()->y == p.y;
+    if (IsOnCurvePoint(p.flags) && !repeated) corners.push_back(&p);
+  }
+  if (corners.size() > 1 && corners.back()->x == corners[0]->x &&
+      corners.back()->y == corners[0]->y)
+    corners.pop_back();
+  // A curve of fewer corners (a loop of one piece) holds nothing that is told cheaply.
   const size_t n = corners.size();
+  if (n < 3) return false;
   for (size_t k = 0; k < inner.count; ++k) {
     const ImportPathPoint& p = inner.points[k];
     for (size_t i = 0; i < n; ++i) {
       const ImportPathPoint& a = *corners[i];
       const ImportPathPoint& b = *corners[(i + 1) % n];
-      if (a.x == b.x && a.y == b.y) continue;
       const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
       if (cross * outer.turn <= 0) return false;
     }

@@ -130,7 +130,7 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
   struct Case {
     std::string body;
-    double area;  // of the first curve; -1 for a stroke
+    double area;  // of the last curve; -1 for a stroke, or where its width tells enough
     double width;
     DWORD colour;
     const char* unknown;
@@ -165,6 +165,11 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       // Two squares that overlap: one area by the nonzero rule, their overlap a hole by the other.
       {square + overlapping + " fill", 6300, 90, 0, "", 0},
       {square + overlapping + " eofill", 5400, 90, 0, "", 0},
+      // A drop of one curve (x 0 to 90), and a square running the same way that reaches out of
+      // it: no contour holds the other, both bound the area.
+      {" 0 0 moveto 120 0 120 60 0 0 curveto closepath 60 10 moveto 100 10 lineto 100 50 lineto"
+       " 60 50 lineto closepath fill",
+       -1, 100, 0, "", 0},
       {pentagram + " fill", star, starWidth, 0, "", 0},
       {pentagram + " eofill", star - middle, starWidth, 0, "", 0},
       // Clips: cut to, saved and restored with the state, given up, and by either rule.
