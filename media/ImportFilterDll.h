@@ -27,8 +27,9 @@ enum ImportProblem : int {
                               // place
 };
 
-// What the last read met. Crosses the library's entry: 32-bit fields only.
+// What the last read met. Crosses the library's entry: 32-bit fields and bytes only.
 struct ImportFilterReport {
+  static const int kNameLength = 32;
   int problem;  // ImportProblem
   int line;     // line of the file where the problem lies, 0 when none
   int images;   // images left out (the filter reads outlines only)
@@ -38,8 +39,12 @@ struct ImportFilterReport {
   // Where the drawing lies in the file, in whole metres with y up as the file has it (the
   // drawing's box rounded outward): set when it was moved or is too far.
   int placeLeft, placeBottom, placeRight, placeTop;
+  int uncut;  // clips that could not be applied: what they held came in whole
+  // The first operator the file used that the reader does not know (cut to fit, ended by a
+  // zero), empty when none: what it drew may be missing.
+  char unknown[kNameLength];
 };
-static_assert(sizeof(ImportFilterReport) == 40, "the report crosses the library's entry");
+static_assert(sizeof(ImportFilterReport) == 76, "the report crosses the library's entry");
 
 class CImportFilterDll : public CDllModule {
 public:

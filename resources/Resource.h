@@ -577,6 +577,9 @@
 // Import filter: a file cut short, PDF pages in PostScript (56100-56199)
 #define IDS_IMPORT_ENDED_EARLY 56100
 #define IDS_IMPORT_PDF_PAGES 56101
+// Import filter: operators it does not know, clips it could not apply (57300-57399)
+#define IDS_IMPORT_UNKNOWN_OPERATOR 57300
+#define IDS_IMPORT_UNCUT 57301
 // Import filter: a drawing far from the page's origin (57400-57499)
 #define IDS_IMPORT_MOVED 57400
 #define IDS_IMPORT_TOO_FAR 57401

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "addons/importfilter/ImportColour.h"
+
 namespace {
 
 const double kMillimetresPerPoint = 25.4 / 72.0;
@@ -15,19 +17,6 @@ const char* const kSkippedSections[][2] = {
     {"%%BeginData", "%%EndData"},         {"%AI5_BeginRaster", "%AI5_EndRaster"},
     {"%%BeginPreview", "%%EndPreview"},
 };
-
-DWORD Rgb(double r, double g, double b) {
-  auto byte = [](double v) {
-    v = std::isfinite(v) ? (v < 0 ? 0 : v > 1 ? 1 : v) : 0;
-    return static_cast<DWORD>(std::lround(v * 255));
-  };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
-}
-
-DWORD Cmyk(double c, double m, double y, double k, double tint = 1) {
-  return Rgb((1 - c * tint) * (1 - k * tint), (1 - m * tint) * (1 - k * tint),
-             (1 - y * tint) * (1 - k * tint));
-}
 
 }  // namespace
 
@@ -213,18 +202,19 @@ void CAiInterpreter::Operator(const std::string& name) {
     PaintPath(m_compoundPaint, false);
   } else if (name == "k" || name == "K") {
     if (!Numbers(4, v)) return;
-    (first == 'k' ? m_fillColour : m_strokeColour) = Cmyk(v[0], v[1], v[2], v[3]);
+    (first == 'k' ? m_fillColour : m_strokeColour) = CImportColour::Cmyk(v[0], v[1], v[2], v[3]);
   } else if (name == "g" || name == "G") {
     if (!Numbers(1, v)) return;
-    (first == 'g' ? m_fillColour : m_strokeColour) = Rgb(v[0], v[0], v[0]);
+    (first == 'g' ? m_fillColour : m_strokeColour) = CImportColour::Rgb(v[0], v[0], v[0]);
   } else if (name == "x" || name == "X") {
     // c m y k (name) gray, the gray 0 for the full colour and 1 for none.
     if (m_operands.size() < 6) return Fail();
     const double* o = &m_operands[m_operands.size() - 6];
-    (first == 'x' ? m_fillColour : m_strokeColour) = Cmyk(o[0], o[1], o[2], o[3], 1 - o[5]);
+    (first == 'x' ? m_fillColour : m_strokeColour) = CImportColour::Cmyk(o[0], o[1], o[2], o[3],
+                                                                         1 - o[5]);
   } else if (name == "Xa" || name == "XA") {
     if (!Numbers(3, v)) return;
-    (name == "Xa" ? m_fillColour : m_strokeColour) = Rgb(v[0], v[1], v[2]);
+    (name == "Xa" ? m_fillColour : m_strokeColour) = CImportColour::Rgb(v[0], v[1], v[2]);
   } else if (name == "Xx" || name == "XX") {
     // c m y k (name) gray type, or r g b (name) gray 1
     if (m_operands.empty()) return Fail();
@@ -232,7 +222,8 @@ void CAiInterpreter::Operator(const std::string& name) {
     const size_t count = rgb ? 6 : 7;
     if (m_operands.size() < count) return Fail();
     const double* o = &m_operands[m_operands.size() - count];
-    const DWORD colour = rgb ? Rgb(o[0], o[1], o[2]) : Cmyk(o[0], o[1], o[2], o[3], 1 - o[5]);
+    const DWORD colour = rgb ? CImportColour::Rgb(o[0], o[1], o[2])
+                             : CImportColour::Cmyk(o[0], o[1], o[2], o[3], 1 - o[5]);
     (name == "Xx" ? m_fillColour : m_strokeColour) = colour;
   } else if (name == "To") {
     ++m_report->texts;

@@ -1,8 +1,10 @@
 // CPsGraphicsStates: the graphics states of one PostScript read as gsave, save, grestore, restore
-// and grestoreall keep them, each with its transformation, colour and path. A saved state shares
-// its path with the states above it until one of them changes it; only then is the path copied.
-// Saving costs nothing however long the path is, and a path is paid for (the budget's work and
-// memory) when it is copied or grows, and given back when no state holds it any more.
+// and grestoreall keep them, each with its transformation, colour, settings, clip and path. A
+// saved state shares its path with the states above it until one of them changes it; only then is
+// the path copied. Saving costs nothing however long the path is, and a path is paid for (the
+// budget's work and memory) when it is copied or grows, and given back when no state holds it any
+// more. Clips are shared alike and never changed: a new clip is a new area (CPsOutlines), paid
+// for while a state holds it.
 #pragma once
 
 #include <windows.h>
@@ -14,16 +16,26 @@
 #include "addons/importfilter/ImportMatrix.h"
 #include "addons/importfilter/ImportPath.h"
 #include "addons/importfilter/PsBudget.h"
+#include "addons/transform/OutlineTypes.h"
 
 class CPsGraphicsStates {
 public:
   static const size_t kDeepest = 256;
 
+  // Numeric settings that painting here does not use but programs ask for again.
+  enum Setting { kLineWidth, kLineCap, kLineJoin, kMiterLimit, kFlatness, kSettings };
+
   struct State {
     ImportMatrix ctm;
     DWORD colour = 0;
-    int components = 1;  // of the colour space
-    int font = 0;        // CPsFonts' index of the current font
+    int components = 1;  // of the colour space; 0 for a pattern
+    // The colour as it was set, in the space's components (gray; red, green, blue; cyan,
+    // magenta, yellow, black), so that a program reading it back gets what it gave.
+    double values[4] = {0, 0, 0, 0};
+    double settings[kSettings] = {1, 0, 0, 10, 1};
+    // What painting is cut to (shared by the states saved with it); null for the whole page.
+    std::shared_ptr<const OutlineArea> clip;
+    int font = 0;  // CPsFonts' index of the current font
   };
 
   // The budget must outlive the states.

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/ImportColour.h"
 #include "model/geometry/PointRecord.h"
 
 // clang-format off
@@ -34,10 +35,12 @@ enum CPsInterpreter::Op : int {
   kTranslate, kScale, kRotate, kTransform, kITransform, kDTransform, kIDTransform,
   // Path and painting.
   kNewPath, kMoveTo, kRMoveTo, kLineTo, kRLineTo, kCurveTo, kRCurveTo, kClosePath, kArc, kArcN,
-  kCurrentPoint, kFill, kEoFill, kStroke, kClip, kRectFill, kRectStroke, kRectClip, kFlattenPath,
-  kPathBBox, kShFill,
+  kCurrentPoint, kFill, kEoFill, kStroke, kClip, kEoClip, kRectFill, kRectStroke, kRectClip,
+  kInitClip, kFlattenPath, kPathBBox, kShFill,
   // Colour.
   kSetGray, kSetRgbColor, kSetCmykColor, kSetHsbColor, kSetColorSpace, kSetColor, kSetPattern,
+  kCurrentGray, kCurrentRgbColor, kCurrentCmykColor, kCurrentHsbColor, kCurrentColorSpace,
+  kCurrentColor,
   // Text.
   kShow, kAShow, kWidthShow, kAWidthShow, kKShow, kXShow, kGlyphShow, kCharPath, kStringWidth,
   kFindFont, kScaleFont, kMakeFont, kSetFont, kSelectFont, kDefineFont, kCurrentFont,
@@ -46,9 +49,13 @@ enum CPsInterpreter::Op : int {
   kImage, kImageMask, kColorImage, kCurrentFile, kFilter, kReadHexString, kReadString, kReadLine,
   kCloseFile, kStatus, kEexec,
   // Constants pushed for queries.
-  kPushZero, kPushTrue, kPushFalse, kPushVmStatus, kPushLevel,
+  kPushZero, kPushTrue, kPushFalse, kPushVmStatus, kPushLevel, kPushDash,
   // Operators that only take their operands (the count follows the base).
   kDiscard0 = 1000,
+  // Numeric settings of the graphics state, set and asked for (CPsGraphicsStates::Setting
+  // follows the base).
+  kSetSetting0 = 2000,
+  kCurrentSetting0 = 3000,
 };
 // clang-format on
 
@@ -116,14 +123,19 @@ const OperatorName kOperators[] = {
   {"arc", CPsInterpreter::kArc}, {"arcn", CPsInterpreter::kArcN},
   {"currentpoint", CPsInterpreter::kCurrentPoint}, {"fill", CPsInterpreter::kFill},
   {"eofill", CPsInterpreter::kEoFill}, {"stroke", CPsInterpreter::kStroke},
-  {"clip", CPsInterpreter::kClip}, {"eoclip", CPsInterpreter::kClip},
+  {"clip", CPsInterpreter::kClip}, {"eoclip", CPsInterpreter::kEoClip},
   {"rectfill", CPsInterpreter::kRectFill}, {"rectstroke", CPsInterpreter::kRectStroke},
   {"rectclip", CPsInterpreter::kRectClip}, {"flattenpath", CPsInterpreter::kFlattenPath},
   {"pathbbox", CPsInterpreter::kPathBBox}, {"shfill", CPsInterpreter::kShFill},
   {"setgray", CPsInterpreter::kSetGray}, {"setrgbcolor", CPsInterpreter::kSetRgbColor},
   {"setcmykcolor", CPsInterpreter::kSetCmykColor}, {"sethsbcolor", CPsInterpreter::kSetHsbColor},
   {"setcolorspace", CPsInterpreter::kSetColorSpace}, {"setcolor", CPsInterpreter::kSetColor},
-  {"setpattern", CPsInterpreter::kSetPattern},
+  {"setpattern", CPsInterpreter::kSetPattern}, {"currentgray", CPsInterpreter::kCurrentGray},
+  {"currentrgbcolor", CPsInterpreter::kCurrentRgbColor},
+  {"currentcmykcolor", CPsInterpreter::kCurrentCmykColor},
+  {"currenthsbcolor", CPsInterpreter::kCurrentHsbColor},
+  {"currentcolorspace", CPsInterpreter::kCurrentColorSpace},
+  {"currentcolor", CPsInterpreter::kCurrentColor},
   {"show", CPsInterpreter::kShow}, {"ashow", CPsInterpreter::kAShow},
   {"widthshow", CPsInterpreter::kWidthShow}, {"awidthshow", CPsInterpreter::kAWidthShow},
   {"kshow", CPsInterpreter::kKShow}, {"cshow", CPsInterpreter::kKShow},
@@ -145,16 +157,26 @@ const OperatorName kOperators[] = {
   {"countdictstack", CPsInterpreter::kCountDictStack},
   {"currentglobal", CPsInterpreter::kPushFalse},
   {"currentpacking", CPsInterpreter::kPushFalse}, {"vmstatus", CPsInterpreter::kPushVmStatus},
-  {"languagelevel", CPsInterpreter::kPushLevel},
+  {"languagelevel", CPsInterpreter::kPushLevel}, {"currentdash", CPsInterpreter::kPushDash},
+  {"currentstrokeadjust", CPsInterpreter::kPushFalse},
+  {"currentoverprint", CPsInterpreter::kPushFalse},
+  {"setlinewidth", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kLineWidth},
+  {"setlinecap", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kLineCap},
+  {"setlinejoin", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kLineJoin},
+  {"setmiterlimit", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kMiterLimit},
+  {"setflat", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kFlatness},
+  {"currentlinewidth", CPsInterpreter::kCurrentSetting0 + CPsGraphicsStates::kLineWidth},
+  {"currentlinecap", CPsInterpreter::kCurrentSetting0 + CPsGraphicsStates::kLineCap},
+  {"currentlinejoin", CPsInterpreter::kCurrentSetting0 + CPsGraphicsStates::kLineJoin},
+  {"currentmiterlimit", CPsInterpreter::kCurrentSetting0 + CPsGraphicsStates::kMiterLimit},
+  {"currentflat", CPsInterpreter::kCurrentSetting0 + CPsGraphicsStates::kFlatness},
   // Device and rendering settings: the operands are taken, nothing changes.
   {"showpage", CPsInterpreter::kDiscard0}, {"copypage", CPsInterpreter::kDiscard0},
-  {"erasepage", CPsInterpreter::kDiscard0}, {"initclip", CPsInterpreter::kDiscard0},
+  {"erasepage", CPsInterpreter::kDiscard0}, {"initclip", CPsInterpreter::kInitClip},
   {"clippath", CPsInterpreter::kDiscard0}, {"flush", CPsInterpreter::kDiscard0},
   {"cleardictstack", CPsInterpreter::kDiscard0}, {"nulldevice", CPsInterpreter::kDiscard0},
   {"pstack", CPsInterpreter::kDiscard0}, {"stack", CPsInterpreter::kDiscard0},
-  {"setlinewidth", CPsInterpreter::kDiscard0 + 1}, {"setlinecap", CPsInterpreter::kDiscard0 + 1},
-  {"setlinejoin", CPsInterpreter::kDiscard0 + 1}, {"setmiterlimit", CPsInterpreter::kDiscard0 + 1},
-  {"setflat", CPsInterpreter::kDiscard0 + 1}, {"setstrokeadjust", CPsInterpreter::kDiscard0 + 1},
+  {"setstrokeadjust", CPsInterpreter::kDiscard0 + 1},
   {"setoverprint", CPsInterpreter::kDiscard0 + 1}, {"setpagedevice", CPsInterpreter::kDiscard0 + 1},
   {"setglobal", CPsInterpreter::kDiscard0 + 1}, {"setpacking", CPsInterpreter::kDiscard0 + 1},
   {"settransfer", CPsInterpreter::kDiscard0 + 1}, {"setsmoothness", CPsInterpreter::kDiscard0 + 1},
@@ -171,6 +193,10 @@ const OperatorName kOperators[] = {
 const double kPi = 3.14159265358979323846;
 // Past this many degrees angles step by an eighth of a degree or more.
 const double kLargestAngle = 1e15;
+// Work of an arc, in steps of about an operator's time: its ends, and each of its pieces (eight
+// sines and cosines).
+const size_t kStepsPerArc = 8;
+const size_t kStepsPerArcPiece = 8;
 // The zeros that end a Type 1 font's encrypted part (512 in all) are looked for a line at a time.
 const size_t kEncryptedEndZeros = 64;
 // Numbers taken as integers (idiv, mod, the bit operators, counts) stay within what a double
@@ -181,14 +207,6 @@ const uint32_t kFileAscii85 = 2;     // ends at "~>"
 const uint32_t kFileHex = 4;         // ends at ">"
 const uint32_t kFileCompressed = 8;  // its length cannot be known from the data
 const uint32_t kFileMarked = 16;     // ends at the end mark in its storage
-
-DWORD Rgb(double r, double g, double b) {
-  auto byte = [](double v) {
-    v = std::isfinite(v) ? std::min(1.0, std::max(0.0, v)) : 0.0;
-    return static_cast<DWORD>(std::lround(v * 255));
-  };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
-}
 
 // A name's entries in the tables beside its text.
 const size_t kNameBytes = 64;
@@ -235,6 +253,7 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
       m_report(report),
       m_budget(limits.work, limits.memory),
       m_arena(&m_budget),
+      m_outlines(&m_budget),
       m_states(&m_budget, ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint)),
       m_fonts(&m_budget) {
   for (const OperatorName& entry : kOperators) {
@@ -362,8 +381,9 @@ void CPsInterpreter::Run() {
   while (!m_failed && !m_ended && !m_budget.Exhausted()) {
     CollectIfDue();
     CPsScanner::Token token = m_scanner.Next();
-    m_line = token.line;
+    // The end is no line of the file: a file that ends early does so at its last token.
     if (token.kind == CPsScanner::kEnd) break;
+    m_line = token.line;
     if (token.kind == CPsScanner::kComment) {
       HandleComment(token.text);
       continue;
@@ -502,7 +522,11 @@ void CPsInterpreter::Execute(const Object& object) {
     return;
   }
   const int op = BuiltinOf(name);
-  if (op >= 0) RunOperator(op);
+  if (op >= 0) return RunOperator(op);
+  // Passed over, and named for the user: what it would have drawn may be missing.
+  char* unknown = m_report->unknown;
+  if (unknown[0] == 0)
+    std::snprintf(unknown, ImportFilterReport::kNameLength, "%s", NameOf(name).c_str());
 }
 
 void CPsInterpreter::ExecuteNested(const Object& object) {
@@ -710,47 +734,85 @@ bool CPsInterpreter::PayForPainted(size_t points) {
   return false;
 }
 
-void CPsInterpreter::Paint(bool filled) {
+void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   const CImportPath& path = m_states.Path();
   if (path.IsEmpty()) return;
-  if (path.Generation() == m_paintedGeneration) {
-    // The same path again (gsave fill grestore stroke): its curves, filled when either was.
+  // The same path again (gsave fill grestore stroke): its curves, filled when either was; but the
+  // lines of a stroke that a clip cut cannot be filled, and the fill comes in by itself.
+  const bool again = path.Generation() == m_paintedGeneration;
+  if (again && (m_paintedFilled || !filled || !m_paintedShaped)) {
     if (filled && !m_paintedFilled) m_drawing->Fill(m_paintedFirst, m_paintedEnd, State().colour);
     m_paintedFilled = m_paintedFilled || filled;
   } else {
-    if (!PayForPainted(path.Size())) return;
     const size_t first = m_drawing->CurveCount();
-    if (m_drawing->AddPath(path, State().colour, filled)) {
+    bool shaped = false;
+    if (AddPainted(path, filled, evenOdd, &shaped)) {
       m_paintedGeneration = path.Generation();
       m_paintedFilled = filled;
+      m_paintedShaped = shaped;
       m_paintedFirst = first;
       m_paintedEnd = m_drawing->CurveCount();
-    } else {
-      m_budget.Release(CImportedDrawing::CurveBytes(path.Size()));
     }
   }
   if (m_drawing->TooComplex()) TooComplex();
   m_states.NewPath();
 }
 
-void CPsInterpreter::PaintRectangles(bool filled) {
+bool CPsInterpreter::AddPainted(const CImportPath& path, bool filled, bool evenOdd,
+                                bool* wasShaped) {
+  CImportPath shaped;
+  const CImportPath* painted = Shaped(path, filled, evenOdd, &shaped);
+  if (wasShaped) *wasShaped = painted == &shaped;
+  if (!painted || !PayForPainted(painted->Size())) return false;
+  if (m_drawing->AddPath(*painted, State().colour, filled)) return true;
+  m_budget.Release(CImportedDrawing::CurveBytes(painted->Size()));
+  return false;
+}
+
+const CImportPath* CPsInterpreter::Shaped(const CImportPath& path, bool filled, bool evenOdd,
+                                          CImportPath* shaped) {
+  const CPsOutlines::Clip& clip = State().clip;
+  if (!clip && (!filled || evenOdd)) return &path;
+  const CPsOutlines::Result result = filled ? m_outlines.Fill(path, evenOdd, clip, shaped)
+                                            : m_outlines.Cut(path, clip, shaped);
+  if (m_budget.Exhausted()) {
+    TooComplex();
+    return nullptr;
+  }
+  if (result == CPsOutlines::kNotApplied && clip) ++m_report->uncut;
+  return result == CPsOutlines::kChanged ? shaped : &path;
+}
+
+void CPsInterpreter::ClipTo(const CImportPath& path, bool evenOdd) {
+  CPsOutlines::Clip clip = m_outlines.Clipped(path, evenOdd, State().clip);
+  if (m_budget.Exhausted()) return TooComplex();
+  if (clip)
+    State().clip = std::move(clip);
+  else
+    ++m_report->uncut;  // what follows comes in cut to the clip before, if any
+}
+
+bool CPsInterpreter::PopRectangle(CImportPath* rectangle) {
   if (TopIs(PsObject::kArray)) {
     Object rectangles;
     Pop(&rectangles);
-    return;
+    return false;
   }
   double x, y, width, height;
-  if (!PopNumber(&height) || !PopNumber(&width) || !PopNumber(&y) || !PopNumber(&x)) return;
+  if (!PopNumber(&height) || !PopNumber(&width) || !PopNumber(&y) || !PopNumber(&x)) return false;
   const ImportMatrix& m = State().ctm;
-  CImportPath rectangle;
   const ImportPoint2 corners[4] = {m.Map(x, y), m.Map(x + width, y), m.Map(x + width, y + height),
                                    m.Map(x, y + height)};
-  rectangle.MoveTo(corners[0].x, corners[0].y);
-  for (int i = 1; i < 4; ++i) rectangle.LineTo(corners[i].x, corners[i].y);
-  rectangle.Close();
-  if (!PayForPainted(rectangle.Size())) return;
-  if (!m_drawing->AddPath(rectangle, State().colour, filled))
-    m_budget.Release(CImportedDrawing::CurveBytes(rectangle.Size()));
+  rectangle->MoveTo(corners[0].x, corners[0].y);
+  for (int i = 1; i < 4; ++i) rectangle->LineTo(corners[i].x, corners[i].y);
+  rectangle->Close();
+  return true;
+}
+
+void CPsInterpreter::PaintRectangles(bool filled) {
+  CImportPath rectangle;
+  // One rectangle fills alike by either rule.
+  if (PopRectangle(&rectangle)) AddPainted(rectangle, filled, true);
   if (m_drawing->TooComplex()) TooComplex();
 }
 
@@ -758,19 +820,74 @@ void CPsInterpreter::SetColourFromStack(int components) {
   double v[4] = {0, 0, 0, 0};
   for (int i = components - 1; i >= 0; --i)
     if (!PopNumber(&v[i])) return;
-  switch (components) {
+  SetColour(v, components);
+}
+
+void CPsInterpreter::SetColour(const double* values, int components) {
+  CPsGraphicsStates::State& state = State();
+  state.components = components;
+  std::copy(values, values + components, state.values);
+  double rgb[3];
+  RgbOfState(rgb);
+  state.colour = CImportColour::Rgb(rgb[0], rgb[1], rgb[2]);
+}
+
+void CPsInterpreter::RgbOfState(double rgb[3]) {
+  const CPsGraphicsStates::State& state = State();
+  const double* v = state.values;
+  switch (state.components) {
     case 1:
-      State().colour = Rgb(v[0], v[0], v[0]);
-      break;
+      rgb[0] = rgb[1] = rgb[2] = v[0];
+      return;
     case 3:
-      State().colour = Rgb(v[0], v[1], v[2]);
-      break;
+      std::copy(v, v + 3, rgb);
+      return;
     case 4:
-      State().colour = Rgb((1 - v[0]) * (1 - v[3]), (1 - v[1]) * (1 - v[3]),
-                           (1 - v[2]) * (1 - v[3]));
-      break;
+      for (int i = 0; i < 3; ++i) rgb[i] = CImportColour::ChannelOfInk(v[i], v[3]);
+      return;
     default:
-      break;
+      rgb[0] = rgb[1] = rgb[2] = 0;  // a pattern is painted black
+      return;
+  }
+}
+
+void CPsInterpreter::PushCurrentColour(int op) {
+  double rgb[3];
+  RgbOfState(rgb);
+  for (double& channel : rgb)
+    channel = std::isfinite(channel) ? std::min(1.0, std::max(0.0, channel)) : 0;
+  const double r = rgb[0], g = rgb[1], b = rgb[2];
+  switch (op) {
+    case kCurrentGray:
+      return PushNumber(State().components == 1 ? State().values[0]
+                                                : 0.3 * r + 0.59 * g + 0.11 * b);
+    case kCurrentRgbColor:
+      for (double channel : rgb) PushNumber(channel);
+      return;
+    case kCurrentCmykColor: {
+      if (State().components == 4) {
+        for (int i = 0; i < 4; ++i) PushNumber(State().values[i]);
+        return;
+      }
+      // The black taken out of all three inks.
+      const double k = 1 - std::max(r, std::max(g, b));
+      for (double channel : rgb) PushNumber(1 - channel - k);
+      return PushNumber(k);
+    }
+    case kCurrentHsbColor: {
+      const double high = std::max(r, std::max(g, b)), low = std::min(r, std::min(g, b));
+      const double range = high - low;
+      double hue = 0;
+      if (range > 0) {
+        hue = high == r ? (g - b) / range : high == g ? 2 + (b - r) / range : 4 + (r - g) / range;
+        hue = std::fmod(hue / 6 + 1, 1.0);
+      }
+      PushNumber(hue);
+      PushNumber(high > 0 ? range / high : 0);
+      return PushNumber(high);
+    }
+    default:
+      return;
   }
 }
 
@@ -788,10 +905,12 @@ void CPsInterpreter::Arc(bool clockwise) {
   if (!clockwise && sweep < 0) sweep = std::fmod(sweep, 360.0) + 360.0;
   if (clockwise && sweep > 0) sweep = std::fmod(sweep, 360.0) - 360.0;
   const double start = from * kPi / 180.0, end = (from + sweep) * kPi / 180.0;
-  // A line to the arc's start, then a Bezier piece (three points) for each quarter turn.
+  // A line to the arc's start, then a Bezier piece (three points) for each quarter turn. Its
+  // sines and cosines make an arc cost far more than an operator: it is priced at them, before
+  // it is built.
   const double pieces = std::min<double>(CArcBeziers::kMostPieces,
                                          std::ceil(std::fabs(sweep) / 90.0) + 1);
-  if (!Spend(static_cast<size_t>(pieces))) return;
+  if (!Spend(kStepsPerArc + kStepsPerArcPiece * static_cast<size_t>(pieces))) return;
   CImportPath* path = EditPath(2 + 3 * static_cast<size_t>(pieces));
   if (!path) return;
   if (!CArcBeziers::Append(path, {x, y}, {radius, 0}, {0, radius}, start, end, State().ctm))
@@ -949,9 +1068,9 @@ void CPsInterpreter::AddGlyph(const CPsFonts::Font& font, WORD glyph, ImportPoin
       if (point.flags & kPointClose) path->Close();
     }
   }
-  if (toPath || painted.IsEmpty() || !PayForPainted(painted.Size())) return;
-  if (!m_drawing->AddPath(painted, State().colour, true))
-    m_budget.Release(CImportedDrawing::CurveBytes(painted.Size()));
+  if (toPath || painted.IsEmpty()) return;
+  // A glyph fills by the nonzero rule, inside the clip, as any fill does.
+  AddPainted(painted, true, false, nullptr);
   if (m_drawing->TooComplex()) TooComplex();
 }
 
@@ -1124,6 +1243,17 @@ void CPsInterpreter::SkipEncrypted() {
 // --- The operators ---
 
 void CPsInterpreter::RunOperator(int op) {
+  if (op >= kCurrentSetting0) {
+    const int setting = op - kCurrentSetting0;
+    const double value = State().settings[setting];
+    return PushNumber(value, setting == CPsGraphicsStates::kLineCap ||
+                                 setting == CPsGraphicsStates::kLineJoin);
+  }
+  if (op >= kSetSetting0) {
+    double value;
+    if (PopNumber(&value)) State().settings[op - kSetSetting0] = value;
+    return;
+  }
   if (op >= kDiscard0) {
     // Settings of the device and of rendering: their operands are taken, nothing changes.
     Object operand;
@@ -1724,7 +1854,10 @@ void CPsInterpreter::RunGraphicsStateOperator(int op) {
     case kInitGraphics:
     case kInitMatrix:
       State().ctm = ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint);
-      if (op == kInitGraphics) m_states.NewPath();
+      if (op == kInitGraphics) {
+        m_states.NewPath();
+        State().clip = nullptr;
+      }
       return;
     case kMatrix:
       return Push(MatrixObject(ImportMatrix()));
@@ -1836,20 +1969,29 @@ void CPsInterpreter::RunPathOperator(int op) {
     }
     case kFill:
     case kEoFill:
-      return Paint(true);
+      return Paint(true, op == kEoFill);
     case kStroke:
-      return Paint(false);
+      return Paint(false, true);
     case kClip:
+    case kEoClip:
+      // The path stays current: a program may still paint it or start another.
+      return ClipTo(m_states.Path(), op == kEoClip);
+    case kInitClip:
+      State().clip = nullptr;
+      return;
     case kFlattenPath:
       return;
     case kRectFill:
     case kRectStroke:
       return PaintRectangles(op == kRectFill);
-    case kRectClip:
-      if (TopIs(PsObject::kArray)) return void(Pop(&a));
-      for (int i = 0; i < 4; ++i)
-        if (!PopNumber(&x)) return;
-      return;
+    case kRectClip: {
+      CImportPath rectangle;
+      if (TopIs(PsObject::kArray))
+        ++m_report->uncut;  // rectangles in an encoded string: not read
+      else if (PopRectangle(&rectangle))
+        ClipTo(rectangle, false);
+      return m_states.NewPath();
+    }
     case kPathBBox:
       for (int i = 0; i < 4; ++i) PushNumber(0);
       return;
@@ -1866,13 +2008,10 @@ void CPsInterpreter::RunColourOperator(int op) {
   CPsGraphicsStates::State& state = State();
   switch (op) {
     case kSetGray:
-      state.components = 1;
       return SetColourFromStack(1);
     case kSetRgbColor:
-      state.components = 3;
       return SetColourFromStack(3);
     case kSetCmykColor:
-      state.components = 4;
       return SetColourFromStack(4);
     case kSetHsbColor: {
       double h, s, v;
@@ -1882,34 +2021,40 @@ void CPsInterpreter::RunColourOperator(int op) {
       const double p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
       const double rgb[6][3] = {{v, t, p}, {q, v, p}, {p, v, t}, {p, q, v}, {t, p, v}, {v, p, q}};
       const int i = static_cast<int>(sector) % 6;
-      state.colour = Rgb(rgb[i][0], rgb[i][1], rgb[i][2]);
-      state.components = 3;
-      return;
+      return SetColour(rgb[i], 3);
     }
     case kSetColorSpace: {
       if (!Pop(&a)) return;
       const Object* items = m_arena.Elements(a);
       const Object& family = a.type == PsObject::kArray && items ? items[0] : a;
-      state.components = IsName(family, "DeviceRGB") || IsName(family, "CalRGB") ||
-                                 IsName(family, "Lab")
-                             ? 3
-                         : IsName(family, "DeviceCMYK") ? 4
-                         : IsName(family, "Pattern")    ? 0
-                                                        : 1;
-      state.colour = 0;
-      return;
+      const int components = IsName(family, "DeviceRGB") || IsName(family, "CalRGB") ||
+                                     IsName(family, "Lab")
+                                 ? 3
+                             : IsName(family, "DeviceCMYK") ? 4
+                             : IsName(family, "Pattern")    ? 0
+                                                            : 1;
+      // Each space begins in black.
+      const double black[4] = {0, 0, 0, components == 4 ? 1.0 : 0.0};
+      return SetColour(black, components);
     }
     case kSetColor:
       if (state.components == 0 || TopIs(PsObject::kDict))
         return void(Pop(&a));  // a pattern: painted black
-      return SetColourFromStack(
-          state.components == 1 || state.components == 3 || state.components == 4 ? state.components
-                                                                                  : 1);
+      return SetColourFromStack(state.components);
     case kSetPattern:
       state.colour = 0;
       return void(Pop(&a));
-    default:
+    case kCurrentColorSpace: {
+      static const char* kSpaces[] = {"Pattern", "DeviceGray", "", "DeviceRGB", "DeviceCMYK"};
+      const Object family = Name(kSpaces[state.components]);
+      return Push(m_arena.NewArray(&family, 1));
+    }
+    case kCurrentColor:
+      if (!StackRoom(4)) return;
+      for (int i = 0; i < state.components; ++i) PushNumber(state.values[i]);
       return;
+    default:
+      return PushCurrentColour(op);
   }
 }
 
@@ -2072,6 +2217,9 @@ void CPsInterpreter::RunFileOperator(int op) {
       return;
     case kPushLevel:
       return PushNumber(2, true);
+    case kPushDash:
+      Push(m_arena.NewArray(size_t(0)));
+      return PushNumber(0, true);
     default:
       return;
   }

@@ -4,17 +4,21 @@
 // dictionaries with the dictionary stack (definitions go to the dictionary begun last, names are
 // looked up down the stack), the graphics state with its transformation (gsave/grestore, concat,
 // translate, scale, rotate, setmatrix), the path operators (moveto, lineto, curveto, their relative
-// forms, arc, arcn, closepath, rectangles) and painting (fill, eofill, stroke, rectfill; clipping
-// paints nothing), and the colour operators.
+// forms, arc, arcn, closepath, rectangles), painting (fill, eofill, stroke, rectfill) and clipping
+// (clip, eoclip, rectclip, kept with the graphics state), and the colour operators with the
+// queries programs make of the state (currentrgbcolor, currentlinewidth, ...).
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
-// stroked (gsave fill grestore stroke) becomes one solid curve. Text in TrueType fonts embedded as
-// Type 42 is drawn, each character a filled curve (show, ashow, widthshow, awidthshow; charpath
-// adds the outlines to the path); other text is counted as left out, as are images, whose data
-// in the file (after image, colorimage or imagemask, read through the file's own procedures or
-// passed over by its filter's end mark) and encrypted fonts (eexec, left as a Type 1 font's
-// encrypted part leaves the stack) are stepped over; the standard encodings name no glyph.
+// stroked (gsave fill grestore stroke) becomes one solid curve. A drawing fills by the even-odd
+// rule: a path filled by the nonzero rule, or painted inside a clip, comes in as what it paints
+// (CPsOutlines); a clip that cannot be applied is counted in the report. Text in TrueType fonts
+// embedded as Type 42 is drawn, each character a filled curve (show, ashow, widthshow,
+// awidthshow; charpath adds the outlines to the path); other text is counted as left out, as are
+// images, whose data in the file (after image, colorimage or imagemask, read through the file's
+// own procedures or passed over by its filter's end mark) and encrypted fonts (eexec, left as a
+// Type 1 font's encrypted part leaves the stack) are stepped over; the standard encodings name no
+// glyph.
 //
 // Everything is bounded (CPsBudget): the work, counted per operator and per element, point,
 // entry or dictionary slot an operator touches, by the file's size (a loop that never ends is
@@ -23,9 +27,9 @@
 // Composite objects live in the read's arena (CPsArena), which takes back what nothing reaches any
 // more and frees the rest when the read ends. An operator without its operands, of the wrong kind,
 // or unbalanced brackets are damage at the current line. Operators it does not know are passed
-// over. A file that ends, before its %%Trailer or %%EOF, inside a string, procedure or font, with
-// dictionaries begun, states saved or a path not painted, ends early at its last line: what it
-// painted before is kept.
+// over, and the first is named in the report. A file that ends, before its %%Trailer or %%EOF,
+// inside a string, procedure or font, with dictionaries begun, states saved or a path not painted,
+// ends early at its last line: what it painted before is kept.
 #pragma once
 
 #include <string>
@@ -40,6 +44,7 @@
 #include "addons/importfilter/PsFonts.h"
 #include "addons/importfilter/PsGraphicsStates.h"
 #include "addons/importfilter/PsObject.h"
+#include "addons/importfilter/PsOutlines.h"
 #include "addons/importfilter/PsScanner.h"
 #include "media/ImportFilterDll.h"
 
@@ -153,11 +158,29 @@ private:
   // The current path with room for so many more points; null (too complex) when there is none.
   CImportPath* EditPath(size_t morePoints);
   ImportPoint2 UserPoint(ImportPoint2 device);
-  void Paint(bool filled);
+  // Paints the current path: filled by the rule, or stroked; either way cut to the clip.
+  void Paint(bool filled, bool evenOdd);
+  // Adds what the path paints to the drawing; false when nothing was added. wasShaped tells
+  // whether the drawing took a shaped path rather than the path itself.
+  bool AddPainted(const CImportPath& path, bool filled, bool evenOdd, bool* wasShaped = nullptr);
+  // The path as the drawing must take it to paint what PostScript paints (the path itself, or
+  // shaped); null when the read is too complex.
+  const CImportPath* Shaped(const CImportPath& path, bool filled, bool evenOdd,
+                            CImportPath* shaped);
+  // The clip becomes its part inside the path; a clip that cannot be made is counted.
+  void ClipTo(const CImportPath& path, bool evenOdd);
+  // The rectangle of x y width height on the stack, in device space; false for the array form
+  // (taken, left out) and without operands.
+  bool PopRectangle(CImportPath* rectangle);
   void PaintRectangles(bool filled);
   // Pays for a path added to the drawing; false (too complex) when the drawing is full.
   bool PayForPainted(size_t points);
   void SetColourFromStack(int components);
+  void SetColour(const double* values, int components);
+  // The current colour as red, green and blue, unclamped.
+  void RgbOfState(double rgb[3]);
+  // Pushes the current colour in the form the query (currentgray, currentrgbcolor, ...) asks.
+  void PushCurrentColour(int op);
   void Arc(bool clockwise);
   void MatrixOperator(int op);
 
@@ -194,6 +217,7 @@ private:
   // The budget first: the arena and the states give back to it as they go.
   CPsBudget m_budget;
   CPsArena m_arena;
+  CPsOutlines m_outlines;
   CPsGraphicsStates m_states;
   CPsFonts m_fonts;
   std::vector<Object> m_stack;
@@ -221,6 +245,7 @@ private:
   // The path painted last, and the curves it made.
   unsigned m_paintedGeneration = 0;
   bool m_paintedFilled = false;
+  bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
   size_t m_paintedFirst = 0;
   size_t m_paintedEnd = 0;
 };

@@ -78,6 +78,15 @@ std::vector<HostileFile> Files() {
            ") /SubFileDecode filter def\n"
            "{ 1 1 8 [1 0 0 1 0 0] s s s s true 4 colorimage } loop"},
       {"arcs at 1e300 degrees", "{ newpath 0 0 10 1e300 1e300 arc } loop"},
+      // 2 MB of lines after the loop buy it the work of a 2 MB file.
+      {"arcs of 4,096 pieces, 2 MB",
+       "{ newpath 0 0 10 0 368000 arc } loop\n" + Repeated("% padding\n", (2 << 20) / 10)},
+      {"clips of 1,000 crossing edges, 2 MB",
+       "/s 1 def /r { s 75 mul 65537 mod /s exch def s 1000 mod } def\n"
+       "{ newpath 0 0 moveto 1000 { r r lineto } repeat clip initclip } loop\n" +
+           Repeated("% padding\n", (2 << 20) / 10)},
+      {"arcs of a turn, 2 MB",
+       "{ newpath 0 0 10 0 360 arc } loop\n" + Repeated("% padding\n", (2 << 20) / 10)},
   };
 }
 

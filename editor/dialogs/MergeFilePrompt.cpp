@@ -127,8 +127,31 @@ int PromptOpenFile(CString& path, LPCSTR title, LPCSTR filter, LPCSTR initialFol
 
 void SetImportFilterPath(LPCSTR path) { g_importFilterPath = path ? path : ""; }
 
+namespace {
+
+// What the reader could not follow, one line each: an operator it does not know, clips it could
+// not apply. Empty when there is nothing to say.
+CString ReaderNotes(const ImportFilterReport& report) {
+  CString notes, text, line;
+  char unknown[ImportFilterReport::kNameLength + 1] = {};
+  std::memcpy(unknown, report.unknown, ImportFilterReport::kNameLength);
+  if (unknown[0]) {
+    text.LoadString(IDS_IMPORT_UNKNOWN_OPERATOR);
+    notes.Format(text, unknown);
+  }
+  if (report.uncut > 0) {
+    text.LoadString(IDS_IMPORT_UNCUT);
+    line.Format(text, report.uncut);
+    notes += notes.IsEmpty() ? line : "\n" + line;
+  }
+  return notes;
+}
+
+}  // namespace
+
 void ShowImportReport(const ImportFilterReport& report, bool read) {
   CString text;
+  const CString notes = ReaderNotes(report);
   if (read) {
     // A file cut short gave what came before its end; a drawing far off came onto the page;
     // then what was left out of that.
@@ -147,6 +170,7 @@ void ShowImportReport(const ImportFilterReport& report, bool read) {
       leftOut.Format(text, report.images, report.texts, report.others);
       message += message.IsEmpty() ? leftOut : "\n" + leftOut;
     }
+    if (!notes.IsEmpty()) message += message.IsEmpty() ? notes : "\n" + notes;
     if (!message.IsEmpty())
       AfxMessageBox(message, report.problem == kImportEndedEarly ? MB_OK | MB_ICONEXCLAMATION
                                                                  : MB_OK | MB_ICONINFORMATION);
@@ -197,6 +221,8 @@ void ShowImportReport(const ImportFilterReport& report, bool read) {
     message.Format(text, report.line);
   else
     message = text;
+  // A file that failed after an operator the reader does not know: that may be why.
+  if (!notes.IsEmpty()) message += "\n" + notes;
   AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
 }
 

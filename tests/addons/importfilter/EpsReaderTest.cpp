@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,133 @@ TEST(EpsReader, PrologProceduresLoopsArcsAndPathsPaintedTwice) {
   ExpectBox(X(70), Y(95), X(80), Y(80), reading.curves[8].box, "filled after another");
   EXPECT_FALSE(reading.curves[9].solid);
   EXPECT_EQ(0, reading.report.texts + reading.report.images);
+}
+
+// What a program paints, read back: the colour it sets (from what it asks of the state), the area
+// the fill rule and the clip leave, and what the reader could not follow. Sizes in points.
+TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
+  const std::string square = " 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto closepath";
+  const std::string inner = " 20 20 moveto 40 20 lineto 40 40 lineto 20 40 lineto closepath";
+  const std::string overlapping = " 30 30 moveto 90 30 lineto 90 90 lineto 30 90 lineto closepath";
+  const std::string innerBack = " 20 20 moveto 20 40 lineto 40 40 lineto 40 20 lineto closepath";
+  // A five-pointed star drawn as one crossing line: the nonzero rule fills its middle too.
+  const double kDegree = 3.14159265358979 / 180, kOuter = 50;
+  const double kInner = kOuter * std::cos(72 * kDegree) / std::cos(36 * kDegree);
+  const double star = 5 * kOuter * kInner * std::sin(36 * kDegree);
+  const double middle = 2.5 * kInner * kInner * std::sin(72 * kDegree);
+  std::string pentagram;
+  for (int i = 0; i < 5; ++i) {
+    char point[64];
+    std::snprintf(point, sizeof point, " %.9f %.9f %s",
+                  100 + kOuter * std::cos((90 + 144 * i) * kDegree),
+                  50 + kOuter * std::sin((90 + 144 * i) * kDegree), i ? "lineto" : "moveto");
+    pentagram += point;
+  }
+  pentagram += " closepath";
+  const double starWidth = 2 * kOuter * std::sin(72 * kDegree);
+  const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
+  struct Case {
+    std::string body;
+    double area;  // of the last curve; -1 for a stroke, or where its width tells enough
+    double width;
+    DWORD colour;
+    const char* unknown;
+    int uncut;
+    size_t curves = 1;  // the last one measured
+  };
+  const Case cases[] = {
+      // The state's colour and settings asked for and set again.
+      {"0.2 0.4 0.6 setrgbcolor currentrgbcolor 3 1 roll exch setrgbcolor" + square + " fill", 3600,
+       60, 0x996633, "", 0},
+      {"0 0 0 0.6 setcmykcolor currentgray setgray" + square + " fill", 3600, 60, 0x666666, "", 0},
+      {"0.6 0 0 setrgbcolor currentcmykcolor setcmykcolor" + square + " fill", 3600, 60, 0x990000,
+       "", 0},
+      {"0 0.6 0 setrgbcolor currenthsbcolor sethsbcolor" + square + " fill", 3600, 60, 0x009900, "",
+       0},
+      {"0.6 setlinewidth 0 0 currentlinewidth setrgbcolor" + square + " fill", 3600, 60, 0x000099,
+       "", 0},
+      {"/shd { dup dup currentrgbcolor 4 -2 roll mul 4 -2 roll mul 4 -2 roll mul setrgbcolor } def"
+       " 0 0 1 setrgbcolor 0.6 shd" +
+           square + " fill",
+       3600, 60, 0x000099, "", 0},
+      // Red with its black taken out: black and each ink add up.
+      {"0 0.6 0.6 0.4 setcmykcolor" + square + " fill", 3600, 60, 0x990000, "", 0},
+      {"/DeviceCMYK setcolorspace 0.5 0 0.5 0.5 setcolor" + square + " fill", 3600, 60, 0x008000,
+       "", 0},
+      // An operator the reader does not know is named, and passed over.
+      {"1 setgray 0 setgray frobnicate" + square + " fill", 3600, 60, 0, "frobnicate", 0},
+      // Nonzero: a contour inside one running the same way is no hole.
+      {square + inner + " fill", 3600, 60, 0, "", 0},
+      {square + inner + " eofill", 3200, 60, 0, "", 0},
+      {square + innerBack + " fill", 3200, 60, 0, "", 0},
+      // Two squares that overlap: one area by the nonzero rule, their overlap a hole by the other.
+      {square + overlapping + " fill", 6300, 90, 0, "", 0},
+      {square + overlapping + " eofill", 5400, 90, 0, "", 0},
+      // A drop of one curve (x 0 to 90), and a square running the same way that reaches out of
+      // it: no contour holds the other, both bound the area.
+      {" 0 0 moveto 120 0 120 60 0 0 curveto closepath 60 10 moveto 100 10 lineto 100 50 lineto"
+       " 60 50 lineto closepath fill",
+       -1, 100, 0, "", 0},
+      {pentagram + " fill", star, starWidth, 0, "", 0},
+      {pentagram + " eofill", star - middle, starWidth, 0, "", 0},
+      // Clips: cut to, saved and restored with the state, given up, and by either rule.
+      {"10 0 30 20 rectclip" + square + " fill", 600, 30, 0, "", 0},
+      {"gsave 10 0 30 20 rectclip grestore" + square + " fill", 3600, 60, 0, "", 0},
+      {"10 0 30 20 rectclip initclip" + square + " fill", 3600, 60, 0, "", 0},
+      {square + inner + " eoclip newpath 0 0 60 60 rectfill", 3200, 60, 0, "", 0},
+      {square + inner + " clip newpath 0 0 60 60 rectfill", 3600, 60, 0, "", 0},
+      {"0 0 50 50 rectclip 10 10 60 60 rectclip" + square + " fill", 1600, 40, 0, "", 0},
+      {"10 0 30 20 rectclip 0 10 moveto 60 10 lineto stroke", -1, 30, 0, "", 0},
+      // A stroke cut by the clip, then the fill of its path: the fill by itself.
+      {"10 0 30 20 rectclip" + square + " gsave stroke grestore fill", 600, 30, 0, "", 0, 2},
+      {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
+      // A clip of more edges than a sweep takes: counted, and painting comes in whole.
+      {bigClip + square + " fill", 3600, 60, 0, "", 1},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(kPostScript, Eps(c.body));
+    ASSERT_TRUE(reading.read) << c.body << ": problem " << reading.report.problem;
+    ASSERT_EQ(c.curves, reading.curves.size()) << c.body;
+    const Curve& curve = reading.curves.back();
+    if (c.area >= 0) EXPECT_NEAR(c.area * kPoint * kPoint, curve.area, 1e-3) << c.body;
+    EXPECT_NEAR(c.width * kPoint, curve.box.Width(), 1e-3) << c.body;
+    EXPECT_EQ(c.colour, curve.colour) << c.body;
+    EXPECT_STREQ(c.unknown, reading.report.unknown) << c.body;
+    EXPECT_EQ(c.uncut, reading.report.uncut) << c.body;
+  }
+  // A path that both rules fill alike comes in as it is, its curve's control points too.
+  Reading kept = Read(kPostScript, Eps("0 0 moveto 60 0 lineto 60 60 30 30 0 60 curveto fill"));
+  ASSERT_EQ(1u, kept.curves.size());
+  EXPECT_EQ(6u, kept.curves[0].points.size());
+  EXPECT_EQ(0, kept.curves[0].points[2].flags & kPointOnCurve);
+}
+
+// A file that stops inside its drawing says where; one that stops between drawings is whole.
+// Here nothing else is left open: no dictionary begun, no graphics state saved.
+TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
+  const std::string head =
+      "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 100\n%%EndComments\n"
+      "1 0 0 setrgbcolor 10 10 moveto 50 10 lineto 50 40 lineto closepath fill\n"
+      "20 60 moveto 80 60 lineto\n";
+  struct Case {
+    std::string file;
+    int problem;
+    int line;
+    size_t curves;
+  };
+  const Case cases[] = {
+      {head, kImportEndedEarly, 5, 1},
+      {head + "80 90 lineto", kImportEndedEarly, 6, 1},
+      {head + "stroke\n", kImportRead, 0, 2},
+      {head + "stroke", kImportRead, 0, 2},
+  };
+  for (const Case& c : cases) {
+    Reading reading = Read(kPostScript, c.file);
+    ASSERT_TRUE(reading.read) << c.file;
+    EXPECT_EQ(c.problem, reading.report.problem) << c.file;
+    EXPECT_EQ(c.line, reading.report.line) << c.file;
+    EXPECT_EQ(c.curves, reading.curves.size()) << c.file;
+  }
 }
 
 const char kEncryptedBytes[] = "\x8a\xd3(\x7b{0}\0%\n\r\xff)>>00 ]\x04";

@@ -123,6 +123,13 @@ TEST(PsHostileInput, WhatPutPutsGetFindsAndPartsShareTheirOriginals) {
       {"(abcdef) 2 3 getinterval (cde) eq { 7 } { 3 } ifelse", 7},
       {"16#FF 2#101 add", 260},
       {"-7 2 idiv 7 -2 mod add", -2},
+      // A name defined in an outer and an inner dictionary begun: the inner one's value, and where
+      // finds the inner dictionary.
+      {"/outer 2 dict def /inner 2 dict def outer begin /k 1 def inner begin /k 2 def k end end",
+       2},
+      {"/outer 2 dict def /inner 2 dict def outer begin /k 1 def inner begin /k 2 def\n"
+       "/k where { inner eq { 3 } { 4 } ifelse } { 5 } ifelse end end",
+       3},
       // A full dictionary with half its keys removed keeps its places while forall walks it,
       // though its procedure adds a key.
       {"/d << /a 1 /b 2 /c 3 /d 4 /e 5 /f 6 /g 7 /h 8 >> def d /a undef d /c undef d /e undef\n"
@@ -168,6 +175,35 @@ TEST(PsHostileInput, StorageNothingReachesIsGivenBackAndWhatIsHeldIsPaidFor) {
             RunWithin(Eps("%%BeginData: 3 Binary Lines\n1 1 8 [1 0 0 1 0 0] currentfile image\n"
                           ") { not PostScript\n(\n%%EndData\n10 10 moveto 20 20 lineto stroke"),
                       kWork, kMemory));
+}
+
+TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBuilt) {
+  // Arcs of 4,001 pieces, each piece as dear as a few operators; a clip of 1,000 edges in random
+  // directions, whose sweep stops at every crossing of two of them.
+  const std::string stroke = " 0 0 moveto 1 1 lineto stroke";
+  const std::string crossing =
+      "/s 1 def /r { s 75 mul 65537 mod /s exch def s 1000 mod } def\n"
+      "0 0 moveto 1000 { r r lineto } repeat clip newpath";
+  struct Case {
+    std::string body;
+    size_t work;
+    int problem;
+  };
+  const Case cases[] = {
+      {"10 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportRead},
+      {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
+      {crossing + stroke, 20000000, kImportRead},
+      {crossing + stroke, 1000000, kImportTooComplex},
+      // Sixty circles of 2,000 corners inside each other: too many to hold up against each
+      // other corner by corner, so the priced sweep fills them.
+      {"1 1 60 { /r exch def 0 1 1999 { /i exch def /a i 0.18 mul def\n"
+       "a cos r mul 100 add a sin r mul 50 add i 0 eq { moveto } { lineto } ifelse } for\n"
+       "closepath } for fill" +
+           stroke,
+       100000000, kImportRead},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.problem, RunWithin(Eps(c.body), c.work, 64 << 20).problem) << c.body;
 }
 
 TEST(PsHostileInput, IllustratorFilesArePaidForAsPostScriptIs) {

@@ -11,6 +11,8 @@ Usage: make_fixtures.py FOLDER
   EPS that draws PDF pages, which the reader refuses by name.
 - FontForge writes a Type 1 font (a few letters of DejaVu Sans), which an EPS written here
   embeds as drawing programs do when they keep text as text.
+- fig2dev writes filled figures as EPS (their shading asks for the colour set), measured on
+  Ghostscript's rendering; plotutils' pic2plot writes an Illustrator file in CMYK.
 - ezdxf writes CAD drawings: arcs, circles, ellipses, bulged polylines, splines of several
   degrees and weights, blocks.
 
@@ -150,6 +152,39 @@ for file in ("shapes-lines.dxf", "shapes-poly.dxf"):
         else:
             shape(file, box, area)
 
+# Stripes clipped to a circle (a badge), a line through the clip, and a ring whose two contours
+# run the same way, filled by the nonzero rule: a solid disc.
+CLIP_X, CLIP_Y, CLIP_R = 40.0, 40.0, 30.0
+STRIPES = [(12, 20), (28, 36), (44, 52), (60, 68)]
+write("clipped.svg", SVG_HEAD +
+      '<defs><clipPath id="badge"><circle cx="40" cy="40" r="30"/></clipPath></defs>\n'
+      '<g clip-path="url(#badge)">\n' +
+      "".join('<rect x="0" y="%d" width="80" height="%d" fill="#0000ff"/>\n' % (top, bottom - top)
+              for top, bottom in STRIPES) +
+      '<path d="M 0 40 L 80 40" fill="none" stroke="#00ff00" stroke-width="1"/>\n</g>\n'
+      '<path d="M 80 10 A 15 15 0 1 1 80 40 A 15 15 0 1 1 80 10 Z'
+      ' M 80 17 A 8 8 0 1 1 80 33 A 8 8 0 1 1 80 17 Z" fill="#ff0000" fill-rule="nonzero"/>\n'
+      '</svg>\n')
+
+
+def circle_band(top, bottom):
+    """The part of the clip circle between two heights: its box and its area."""
+    def below(y):  # the circle's area above the height y - CLIP_Y (y down)
+        y = max(-CLIP_R, min(CLIP_R, y))
+        return y * math.sqrt(CLIP_R * CLIP_R - y * y) + CLIP_R * CLIP_R * math.asin(y / CLIP_R)
+    a, b = top - CLIP_Y, bottom - CLIP_Y
+    nearest = 0.0 if a <= 0 <= b else min(abs(a), abs(b))
+    half = math.sqrt(CLIP_R * CLIP_R - nearest * nearest)
+    box = (CLIP_X - half, max(top, CLIP_Y - CLIP_R), CLIP_X + half, min(bottom, CLIP_Y + CLIP_R))
+    return box, below(b) - below(a)
+
+
+for top, bottom in STRIPES:
+    box, area = circle_band(top, bottom)
+    shape("clipped.eps", box, area, BLUE)
+shape("clipped.eps", (CLIP_X - CLIP_R, 40, CLIP_X + CLIP_R, 40), -1)
+shape("clipped.eps", (65, 10, 95, 40), math.pi * 225, RED)
+
 # --- Inkscape: all EPS files in one run, then its DXF exporter ---
 commands = "".join(
     "file-open:%s; export-area-page;%s export-filename:%s; export-do\n" % (svg, extra, eps)
@@ -157,6 +192,7 @@ commands = "".join(
                             ("kept-text.svg", "", "kept-text.eps"),
                             ("text-alone.svg", "", "text-alone.eps"),
                             ("rect-alone.svg", "", "rect-alone.eps"),
+                            ("clipped.svg", "", "clipped.eps"),
                             # last: the shell keeps the option for the exports after it
                             ("mixed.svg", " export-text-to-path;", "mixed-outlined.eps")))
 subprocess.run(["inkscape", "--shell"], input=commands + "quit\n", text=True, cwd=FOLDER,
@@ -227,6 +263,69 @@ write("type1-font.eps",
 shape("type1-font.eps", point_box(10, 10, 110, 60), 100 * 50 * POINT * POINT, RED)
 shape("type1-font.eps", point_box(150, 20, 250, 120), 100 * 100 / 2 * POINT * POINT, BLUE)
 notes("type1-font.eps", 0, 1)
+
+
+# --- fig2dev: filled figures, whose fills take their shade from the colour already set; what
+# they hold is measured on Ghostscript's rendering of the EPS ---
+def rendered_shapes(eps, classes, dpi=2880):
+    """Each class (name, test on a pixel's red, green and blue) as Ghostscript paints it: its
+    box in millimetres (y down) and its area."""
+    import numpy
+    data = subprocess.run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop",
+                           "-sDEVICE=ppmraw", "-r%d" % dpi, "-sOutputFile=-", eps],
+                          cwd=FOLDER, env=SYSTEM_PATH, check=True, stdout=subprocess.PIPE).stdout
+    # P6, comment lines, width, height, the largest value, then the pixels
+    fields, rest = [], data
+    while len(fields) < 4:
+        line, rest = rest.split(b"\n", 1)
+        if not line.startswith(b"#"):
+            fields += line.split()
+    width, height = int(fields[1]), int(fields[2])
+    pixels = numpy.frombuffer(rest[:width * height * 3], numpy.uint8).reshape(height, width, 3)
+    r, g, b = (pixels[:, :, i].astype(int) for i in range(3))
+    size = 25.4 / dpi
+    found = {}
+    for name, test in classes:
+        rows, columns = numpy.nonzero(test(r, g, b))
+        found[name] = ((columns.min() * size, rows.min() * size, (columns.max() + 1) * size,
+                        (rows.max() + 1) * size), len(rows) * size * size)
+    return found
+
+
+write("filled.fig", "#FIG 3.2\nLandscape\nCenter\nMetric\nA4\n100.00\nSingle\n-2\n1200 2\n"
+      # a red rectangle, filled in full
+      "2 1 0 0 0 4 50 -1 20 0.000 0 0 -1 0 0 5\n"
+      "\t 1200 1200 3600 1200 3600 2400 1200 2400 1200 1200\n"
+      # a blue ellipse at half its shade
+      "1 1 0 0 0 1 50 -1 10 0.000 1 0.0000 5400 1800 1000 600 5400 1800 6400 1800\n")
+subprocess.run(["fig2dev", "-L", "eps", "filled.fig", "filled-fig.eps"], cwd=FOLDER,
+               env=SYSTEM_PATH, check=True)
+fig = rendered_shapes("filled-fig.eps",
+                      [("red", lambda r, g, b: (r > 200) & (g < 60) & (b < 60)),
+                       ("blue", lambda r, g, b: (b > 100) & (r < 60) & (g < 60))])
+shape("filled-fig.eps", fig["red"][0], fig["red"][1], RED)
+shape("filled-fig.eps", fig["blue"][0], fig["blue"][1], 0x000080)  # half of full blue
+
+# --- plotutils: an Illustrator file whose colours are CMYK with the black taken out ---
+write("darkred.pic", ".PS\nbox wid 1 ht 0.5 fill 1\ncircle rad 0.3 fill 0.4 at (2,0)\n.PE\n")
+with open(os.path.join(FOLDER, "plotutils.ai"), "wb") as out:
+    subprocess.run(["pic2plot", "-T", "ai", "--pen-color", "darkred", "darkred.pic"], cwd=FOLDER,
+                   env=SYSTEM_PATH, check=True, stdout=out)
+
+
+def cmyk_colour(c, m, y, k):
+    # Black adds to each ink: a channel is gone once its ink and the black reach 1 together.
+    channel = lambda ink: int(255 * (1 - min(1.0, ink + k)) + 0.5)
+    return channel(c) << 16 | channel(m) << 8 | channel(y)
+
+
+with open(os.path.join(FOLDER, "plotutils.ai")) as ai:
+    fills = [cmyk_colour(*map(float, line.split()[:4])) for line in ai if line.endswith(" k\n")]
+INCH = 25.4
+shape("plotutils.ai", (0, -0.25 * INCH, 1 * INCH, 0.25 * INCH), 0.5 * INCH * INCH,
+      fills[0])
+shape("plotutils.ai", (1.7 * INCH, -0.3 * INCH, 2.3 * INCH, 0.3 * INCH),
+      math.pi * (0.3 * INCH) ** 2, fills[1])
 
 
 # --- ezdxf: CAD drawings; what they hold is measured by ezdxf's own geometry ---

@@ -493,4 +493,25 @@ TEST_F(ClipboardCommands, AnEpsCutInsideItsDrawingMergesWhatCameBeforeAndSaysItE
   SetImportFilterPath(nullptr);
 }
 
+TEST_F(ClipboardCommands, AnEpsMergedPastWhatTheReaderCannotFollowSaysWhat) {
+  SetImportFilterPath("program\\TalvexFilter.dll");
+  MessageBoxCapture boxes;
+  const std::string eps = folder.File("unknown.eps");
+  // A clip of more edges than the reader cuts to, and an operator it does not know.
+  WriteFile(eps, BytesOfText("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 144 72\n%%EndComments\n"
+                             "0 0 moveto 1 1 300000 { 3000 div 30 lineto } for clip newpath\n"
+                             "0 0 moveto shadedframe 72 0 lineto stroke\n%%EOF\n"));
+  {
+    MergeDialogAnswer answer(eps);
+    second.view->SendMessage(WM_COMMAND, ID_FILE_MERGE);
+  }
+  ASSERT_EQ(1, second.document->GetBlockList().GetSize());
+  ASSERT_EQ(1u, boxes.Count());
+  EXPECT_EQ(
+      "文件用到了读入程序不认识的运算符 shadedframe, 它画的图形可能缺失。\n"
+      "有 1 处剪裁无法应用, 其中的图形未经剪裁读入。",
+      boxes.Last().text);
+  SetImportFilterPath(nullptr);
+}
+
 }  // namespace
