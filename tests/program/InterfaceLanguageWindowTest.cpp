@@ -12,6 +12,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,10 @@
 #include "editor/ProgramObjects.h"
 #include "editor/bars/ColorPalette.h"
 #include "editor/cut/CutFrame.h"
+#include "editor/dialogs/FontReplaceDlg.h"
 #include "editor/dialogs/PageSetupDlg.h"
+#include "model/document/FontMountSection.h"
+#include "model/document/FontRebinding.h"
 #include "output/SquareSealDlg.h"
 #include "output/StampAreaDlg.h"
 #include "support/ClientPicture.h"
@@ -130,6 +134,27 @@ protected:
     return names;
   }
 
+  // Runs the body in an editor window of the English interface, the shipped settings' fonts
+  // mounted; the test's own settings and fonts come back afterwards.
+  void InEnglishWithShippedFonts(const std::function<void()>& body) {
+    const CString keptSettings = g_settings.GetPath();
+    const std::string ini = m_folder.File("TALVEX42.INI");
+    ASSERT_TRUE(CopyFileA(ProgramFile("TALVEX42.INI").c_str(), ini.c_str(), FALSE));
+    {
+      StartupResources resources("1033");
+      ASSERT_TRUE(resources.English());
+      g_settings.SetPath(ini.c_str());
+      theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+      OpenEditorWindow();
+      if (!HasFatalFailure()) {
+        body();
+        CloseEditorWindow();
+      }
+    }
+    g_settings.SetPath(keptSettings);
+    theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+  }
+
   TempFolder m_folder;
   std::string m_ini, m_library;
   CString m_keptProfile, m_keptPorts;
@@ -228,15 +253,7 @@ TEST_F(EnglishInterface, AFileNameTheCodePageCannotRepresentIsRefusedInEnglishSa
 // apart ("EnglishWin Font" ran together), each whole in the box that shows it: the builder's
 // library list and the property bar's text page.
 TEST_F(EnglishInterface, TheFontBuilderAndTheFontLibrariesReadInEnglishAndFitTheirBoxes) {
-  const CString keptSettings = g_settings.GetPath();
-  const std::string ini = m_folder.File("TALVEX42.INI");
-  ASSERT_TRUE(CopyFileA(ProgramFile("TALVEX42.INI").c_str(), ini.c_str(), FALSE));
-  {
-    StartupResources resources("1033");
-    ASSERT_TRUE(resources.English());
-    g_settings.SetPath(ini.c_str());
-    theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
-    ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  InEnglishWithShippedFonts([&] {
     // Whole in the closed box beside its arrow, and in the opened list.
     auto fitting = [](HWND combo) {
       COMBOBOXINFO box = {};
@@ -276,10 +293,7 @@ TEST_F(EnglishInterface, TheFontBuilderAndTheFontLibrariesReadInEnglishAndFitThe
       ModalDialogDriver::Choose(page, IDC_FONT_LIBRARY, CB_SETCURSEL, CBN_SELCHANGE, row);
       fitting(::GetDlgItem(page, IDC_FONT_NAMES));
     }
-    CloseEditorWindow();
-  }
-  g_settings.SetPath(keptSettings);
-  theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+  });
 }
 
 // The cut window's option pages in English: each text whole in its control, and each control
@@ -338,15 +352,7 @@ TEST_F(EnglishInterface, TheCutWindowsPagesShowEachTextWhole) {
 // The change-font dialog in English shows each library's name and each of its fonts whole in its
 // list ("Chinese Big5 User Font" and the test's long font names ran past the lists' edges).
 TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
-  const CString keptSettings = g_settings.GetPath();
-  const std::string ini = m_folder.File("TALVEX42.INI");
-  ASSERT_TRUE(CopyFileA(ProgramFile("TALVEX42.INI").c_str(), ini.c_str(), FALSE));
-  {
-    StartupResources resources("1033");
-    ASSERT_TRUE(resources.English());
-    g_settings.SetPath(ini.c_str());
-    theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
-    ASSERT_NO_FATAL_FAILURE(OpenEditorWindow());
+  InEnglishWithShippedFonts([&] {
     std::vector<std::string> misfits;
     ModalDialogDriver dialogs;
     dialogs.Then([&](CDialog* dialog) {
@@ -365,8 +371,40 @@ TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
     ViewCommand(ID_TEXT_FONT_SIZE);
     EXPECT_EQ(1, dialogs.Shown());
     EXPECT_EQ(std::vector<std::string>(), misfits);
-    CloseEditorWindow();
-  }
-  g_settings.SetPath(keptSettings);
-  theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
+  });
+}
+
+// The font replacement dialog in English shows each missing font's line, each library offered
+// "Replace with" and each of its fonts whole in the box that shows it.
+TEST_F(EnglishInterface, TheFontReplacementBoxesShowEachLibraryAndFontWhole) {
+  InEnglishWithShippedFonts([&] {
+    CFontMountSection section;
+    CFontRebinding fonts(section);
+    const CString gone("Gone Font With A Long Family Name");
+    fonts.Declare(CLanguage::MakeKey(134, 0), 7, &gone, -1);
+    std::vector<std::string> misfits;
+    ModalDialogDriver dialogs;
+    dialogs.Then([&](CDialog* dialog) {
+      const HWND window = dialog->m_hWnd;
+      misfits = dialogfit::ListBoxMisfits(::GetDlgItem(window, IDC_MISSING_FONTS));
+      ModalDialogDriver::Choose(window, IDC_MISSING_FONTS, LB_SETCURSEL, LBN_SELCHANGE, 0);
+      const HWND libraries = ::GetDlgItem(window, IDC_FONT_LIBRARY);
+      const std::vector<std::string> rows = ComboEntries(libraries);
+      EXPECT_FALSE(rows.empty());
+      for (size_t row = 0; row < rows.size(); ++row) {
+        ModalDialogDriver::Choose(window, IDC_FONT_LIBRARY, CB_SETCURSEL, CBN_SELCHANGE, row);
+        const std::string shown = dialogfit::ListEntryMisfit(libraries,
+                                                             CGbkText::ToWide(rows[row].c_str()));
+        if (!shown.empty()) misfits.push_back(shown);
+        for (const std::string& misfit :
+             dialogfit::ListBoxMisfits(::GetDlgItem(window, IDC_REPLACE_FONTS)))
+          misfits.push_back(misfit);
+      }
+      dialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    CFontReplaceDlg dialog(fonts, g_language, m_main);
+    dialog.DoModal();
+    EXPECT_EQ(1, dialogs.Shown());
+    EXPECT_EQ(std::vector<std::string>(), misfits);
+  });
 }
