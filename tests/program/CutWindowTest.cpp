@@ -127,7 +127,7 @@ protected:
     // "刻绘输出", or the English library's title.
     CString title;
     ASSERT_TRUE(title.LoadString(IDS_CUT_OUTPUT));
-    m_cutWindow = FindWindowA(nullptr, title);
+    m_cutWindow = FindWindowW(nullptr, CGbkText::ToWide(title).c_str());
     ASSERT_NE(nullptr, m_cutWindow);
     m_cut = dynamic_cast<CCutFrame*>(CWnd::FromHandle(m_cutWindow));
     ASSERT_NE(nullptr, m_cut);
