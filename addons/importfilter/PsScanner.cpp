@@ -243,11 +243,7 @@ CPsScanner::Token CPsScanner::ReadHexString() {
     const char ch = m_data[m_at];
     if (ch == '>') {
       ++m_at;
-      if (half >= 0) {
-        // An odd digit at the end stands for its byte's high half.
-        if (token.text.size() < kKeptHexBytes) token.text += static_cast<char>(half << 4);
-        ++token.length;
-      }
+      if (half >= 0) ++token.length;
       return token;
     }
     if (IsSpace(ch)) {

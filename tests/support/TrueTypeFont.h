@@ -46,6 +46,8 @@ struct FontSpec {
   bool forGdi = false;
   std::string family = "TalvexTest";
   DWORD codePages = 1;
+  // Glyphs with a whole horizontal metric (advance 1000); the rest share the last one's.
+  int longMetrics = 3;
 };
 
 inline Bytes NotdefGlyph() {
@@ -105,10 +107,13 @@ inline void AddGdiTables(const FontSpec& spec, std::map<std::string, Bytes>& tab
   hhea.U32(0x00010000), hhea.U16(800), hhea.U16(0xFF38), hhea.U16(0), hhea.U16(1000);
   hhea.U16(0), hhea.U16(0), hhea.U16(1500), hhea.U16(1), hhea.U16(0), hhea.U16(0);
   for (int i = 0; i < 4; ++i) hhea.U16(0);
-  hhea.U16(0), hhea.U16(glyphs);
+  hhea.U16(0), hhea.U16(spec.longMetrics);
   tables["hhea"] = hhea.bytes;
   BigEndianWriter hmtx;
-  for (int i = 0; i < glyphs; ++i) hmtx.U16(1000), hmtx.U16(100);
+  for (int i = 0; i < glyphs; ++i) {
+    if (i < spec.longMetrics) hmtx.U16(1000);
+    hmtx.U16(100);
+  }
   tables["hmtx"] = hmtx.bytes;
   BigEndianWriter os2;
   os2.U16(1), os2.U16(600), os2.U16(400), os2.U16(5), os2.U16(0);

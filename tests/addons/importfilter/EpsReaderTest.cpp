@@ -276,20 +276,29 @@ TEST(EpsReader, Type42TextIsDrawnFromItsFontAndADamagedFontLeavesItOut) {
   const truetype::Bytes whole = truetype::BuildFont(spec);
   truetype::Bytes cut(whole.begin(), whole.begin() + whole.size() / 3);
   truetype::Bytes lying = whole;
+  spec.longMetrics = 1;  // glyph 1 advances as glyph 0
+  const truetype::Bytes shortMetrics = truetype::BuildFont(spec);
   for (size_t at = 12 + 8; at + 8 <= 12 + 16 * 4u; at += 16) lying[at] = 0x7F;  // table offsets
   const struct {
     const char* what;
     truetype::Bytes tables;
     const char* show;
-    size_t letters;  // curves of letters: one each, or both in one path
+    size_t letters;         // curves of letters: one each, or both in one path
+    double dx = 0, dy = 0;  // the second letter moved besides its advance
+    size_t split = 0;       // the tables in two padded strings from here
   } cases[] = {{"shown", whole, "(AA) show", 2},
-               {"spaced", whole, "30 5 (AA) ashow", 2},
+               {"in two strings", whole, "(AA) show", 2, 0, 0, whole.size() / 2},
+               {"one long metric", shortMetrics, "(AA) show", 2},
+               {"spaced", whole, "30 5 (AA) ashow", 2, 30, 5},
+               {"A widened", whole, "40 -3 65 (AA) widthshow", 2, 40, -3},
+               {"B widened", whole, "40 -3 66 (AA) widthshow", 2},
+               {"both", whole, "40 0 65 30 5 (AA) awidthshow", 2, 70, 5},
                {"outlined", whole, "(AA) true charpath fill", 1},
                {"cut short", cut, "(AA) show", 0},
                {"tables outside", lying, "(AA) show", 0}};
   for (const auto& c : cases) {
     Reading reading = Read(
-        kPostScript, Eps(Type42Font(c.tables) +
+        kPostScript, Eps(Type42Font(c.tables, c.split) +
                          "/T42 findfont 100 scalefont setfont\n"
                          "0 0 1 setrgbcolor 10 20 moveto " +
                          std::string(c.show) +
@@ -307,10 +316,9 @@ TEST(EpsReader, Type42TextIsDrawnFromItsFontAndADamagedFontLeavesItOut) {
       ExpectBox(X(20), Y(60), X(160), Y(20), last.box, c.what);
       continue;
     }
-    // The second letter one advance (100 points) on, and the spacing of ashow besides.
-    const double spaced = c.show[0] == '3' ? 30 : 0, raised = spaced ? 5 : 0;
+    // The second letter one advance (100 points) on, and moved as the operator says besides.
     ExpectBox(X(20), Y(60), X(60), Y(20), reading.curves[0].box, c.what);
-    ExpectBox(X(120 + spaced), Y(60 + raised), X(160 + spaced), Y(20 + raised), last.box, c.what);
+    ExpectBox(X(120 + c.dx), Y(60 + c.dy), X(160 + c.dx), Y(20 + c.dy), last.box, c.what);
   }
 }
 

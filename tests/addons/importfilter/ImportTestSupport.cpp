@@ -116,16 +116,19 @@ std::string Repeated(const std::string& text, int times) {
   return all;
 }
 
-std::string Type42Font(const std::vector<BYTE>& tables) {
+std::string Type42Font(const std::vector<BYTE>& tables, size_t split) {
   truetype::FontSpec spec;
   spec.forGdi = true;
   const std::vector<BYTE> bytes = tables.empty() ? truetype::BuildFont(spec) : tables;
   std::string hex;
   char pair[3];
-  for (BYTE b : bytes) {
-    snprintf(pair, sizeof pair, "%02X", b);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    // Two strings, each ended by a padding byte that makes its length odd.
+    if (split && i == split) hex += "00>\n<";
+    snprintf(pair, sizeof pair, "%02X", bytes[i]);
     hex += pair;
   }
+  if (split) hex += "00";
   return "11 dict begin\n/FontType 42 def\n/FontName /T42 def\n/FontMatrix [1 0 0 1 0 0] def\n"
          "/Encoding 256 array def\n0 1 255 { Encoding exch /.notdef put } for\n"
          "Encoding 65 /A put\n/CharStrings 2 dict dup begin\n/.notdef 0 def\n/A 1 def\n"

@@ -50,8 +50,8 @@ void ExpectNothingRead(const Reading& reading, int problem, int line, const std:
 std::string Repeated(const std::string& text, int times);
 // The test font (support/TrueTypeFont.h, with horizontal metrics) of the tables given, as a
 // Type 42 font named T42 that an EPS defines: code 65 ("A") shows glyph 1. With no tables, the
-// whole font.
-std::string Type42Font(const std::vector<BYTE>& tables = {});
+// whole font; with a split, its tables in two strings (each with a padding byte) from there.
+std::string Type42Font(const std::vector<BYTE>& tables = {}, size_t split = 0);
 
 std::string FileText(const std::string& path);
 void WriteText(const std::string& path, const std::string& text);
