@@ -13,7 +13,6 @@
 #include "model/geometry/NodePath.h"
 #include "model/undo/UndoManager.h"
 #include "model/undo/UndoNodeMoveRecord.h"
-#include "model/undo/UndoPointRecord.h"
 #include "model/undo/UndoPointsRecord.h"
 #include "model/undo/UndoScope.h"
 #include "model/undo/UndoSegmentDragRecord.h"
@@ -219,7 +218,6 @@ BOOL CCurveNodeEditor::OnLButtonDblClk(UINT, float x, float y) {
 
 BOOL CCurveNodeEditor::NodePress(UINT keyFlags, float x, float y) {
   m_state.Press(x, y);
-  m_state.pressedControl = -1;
   BOOL taken = ChoosePressTarget(keyFlags, x, y);
   // What a drag's undo puts back: the points once the press has chosen what to drag.
   m_state.pointsAtPress = m_curve.GetPathRecords();
@@ -262,8 +260,7 @@ BOOL CCurveNodeEditor::ChoosePressTarget(UINT keyFlags, float x, float y) {
         m_curve.RedrawSelection(m_view, TRUE);
         m_curve.SelectNode(m_view, owner);
       }
-      // Its undo record comes with the release, and only when the point moved.
-      m_state.pressedControl = index;
+      // Its undo record comes with the release, and only when the path changed.
       m_state.dragState = after ? CNodeEditState::kMoveControlAfter
                                 : CNodeEditState::kMoveControlBefore;
       return TRUE;
@@ -322,31 +319,15 @@ BOOL CCurveNodeEditor::NodeRelease(UINT keyFlags, float x, float y) {
     case CNodeEditState::kDragLine:
     case CNodeEditState::kDragBezier:
     case CNodeEditState::kMoveSubpaths:
-      RecordDrag(drag, keyFlags);
-      Repaint();
-      return TRUE;
     case CNodeEditState::kMoveControlAfter:
     case CNodeEditState::kMoveControlBefore:
-      RecordControlMove();
+      // A handle dragged with Shift turns the other one too: the record keeps the whole path.
+      RecordDrag(drag, keyFlags);
       Repaint();
       return TRUE;
     default:
       return FALSE;
   }
-}
-
-void CCurveNodeEditor::RecordControlMove() {
-  const int index = m_state.pressedControl;
-  m_state.pressedControl = -1;
-  const std::vector<POINTREC>& before = m_state.pointsAtPress;
-  const std::vector<POINTREC> now = m_curve.GetPathRecords();
-  if (!Recording(m_view) || index < 0 || static_cast<size_t>(index) >= before.size() ||
-      static_cast<size_t>(index) >= now.size())
-    return;
-  const POINTREC& was = before[static_cast<size_t>(index)];
-  const POINTREC& is = now[static_cast<size_t>(index)];
-  if (was.x == is.x && was.y == is.y) return;
-  Record(m_view, new CUndoPointRecord(&m_curve, index, was));
 }
 
 void CCurveNodeEditor::RecordDrag(WORD dragState, UINT keyFlags) {

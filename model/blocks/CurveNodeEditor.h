@@ -83,8 +83,6 @@ private:
   BOOL DeleteNodeRelease();
   void SelectAloneAndDelete(int node);
   void RecordDrag(WORD dragState, UINT keyFlags);
-  // The point record of a dragged control point, when it moved.
-  void RecordControlMove();
   void FinishNodeMove(float x, float y);
 
   BOOL ContourPress(float x, float y);

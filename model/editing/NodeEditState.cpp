@@ -6,7 +6,6 @@ void CNodeEditState::Reset() {
   clickCount = 0;
   SetToolPoints(press);
   pointsAtPress.clear();
-  pressedControl = -1;
 }
 
 void CNodeEditState::Press(float x, float y) { press = last = FPOINT{x, y}; }

@@ -44,8 +44,6 @@ public:
   int clickCount;
   FPOINT toolPoints[4];
   std::vector<POINTREC> pointsAtPress;
-  // The control point a press took hold of (its record index), -1 when none.
-  int pressedControl;
 };
 
 // The program's one node-edit state.

@@ -880,4 +880,22 @@ TEST_F(UserPath, EachSingleClickOfTheNodeToolLeavesNoUndoStep) {
   std::string undone = CurveText(*bezier);
   undone.erase(std::remove(undone.begin(), undone.end(), '*'), undone.end());  // selection marks
   EXPECT_EQ(drawn, undone);
+
+  // With Shift a handle of a smooth node turns the other one with it: undo puts back both.
+  CCurveBlock* smooth = CurveFromText("M300,160 C320,120 340,120 350,160 C360,200 380,200 400,160");
+  m_document->AddBlock(smooth);
+  const std::string smoothDrawn = CurveText(*smooth);
+  Key(VK_ESCAPE);
+  Command(ID_TOOL_NODE);
+  ClickInPlace(328.75f, 130);  // its first side takes it
+  ClickInPlace(350, 160);
+  ASSERT_EQ(smooth, m_view->GetEditBlock());
+  const INT_PTR before = m_view->GetUndoManager()->GetStepCount();
+  DragMouse(*m_view, PixelOf(340, 120), PixelOf(330, 110), MK_SHIFT);
+  ASSERT_NE(smoothDrawn, CurveText(*smooth));
+  EXPECT_EQ(before + 1, m_view->GetUndoManager()->GetStepCount());
+  Command(kUndoCommand);
+  undone = CurveText(*smooth);
+  undone.erase(std::remove(undone.begin(), undone.end(), '*'), undone.end());
+  EXPECT_EQ(smoothDrawn, undone);
 }
