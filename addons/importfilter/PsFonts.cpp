@@ -30,13 +30,14 @@ int CPsFonts::Transformed(int font, const ImportMatrix& change) {
   return copy.matrix.IsFinite() ? Keep(std::move(copy)) : kNoFont;
 }
 
-const std::vector<POINTREC>* CPsFonts::Outline(const Font& font, WORD glyph) {
+CPsFonts::Glyph* CPsFonts::Outline(const Font& font, WORD glyph) {
   auto found = font.outlines->find(glyph);
   if (found != font.outlines->end()) return &found->second;
   std::unique_ptr<CContour> contour(font.file->GetGlyphByIndex(glyph));
-  std::vector<POINTREC> points = contour ? contour->GetPoints() : std::vector<POINTREC>();
-  if (!m_budget->Charge(sizeof(glyph) + points.size() * sizeof(POINTREC))) return nullptr;
-  return &font.outlines->emplace(glyph, std::move(points)).first->second;
+  Glyph read;
+  if (contour) read.points = contour->GetPoints();
+  if (!m_budget->Charge(sizeof(Glyph) + read.points.size() * sizeof(POINTREC))) return nullptr;
+  return &font.outlines->emplace(glyph, std::move(read)).first->second;
 }
 
 const CPsFonts::Font* CPsFonts::Get(int font) const {

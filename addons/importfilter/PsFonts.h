@@ -27,8 +27,14 @@ public:
   // Fonts and scaled copies a read may make; past them fonts are not drawn.
   static const size_t kMostFonts = 4096;
 
-  // Glyph outlines as the reader gave them (cubic pieces, font units), each read once.
-  using Outlines = std::unordered_map<WORD, std::vector<POINTREC>>;
+  // A glyph's outline as the reader gave it (cubic pieces, font units), read once, and whether the
+  // nonzero rule fills it as the even-odd rule does (-1 until a fill has told): winding numbers
+  // keep under any placement, so one answer holds for every size and place.
+  struct Glyph {
+    std::vector<POINTREC> points;
+    int fillsAlike = -1;
+  };
+  using Outlines = std::unordered_map<WORD, Glyph>;
 
   struct Font {
     std::shared_ptr<CTrueTypeFile> file;
@@ -52,7 +58,7 @@ public:
 
   // A glyph's outline (empty for a blank or a glyph that does not read); null when the memory it
   // would hold is not there.
-  const std::vector<POINTREC>* Outline(const Font& font, WORD glyph);
+  Glyph* Outline(const Font& font, WORD glyph);
 
   // The font directory: definefont files a font under a name, findfont looks it up.
   void Define(int name, int font) { m_directory[name] = font; }

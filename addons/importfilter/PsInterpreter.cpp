@@ -1040,9 +1040,9 @@ bool CPsInterpreter::ShowString(const Object& string, ImportPoint2 extra, int cc
 
 void CPsInterpreter::AddGlyph(const CPsFonts::Font& font, WORD glyph, ImportPoint2 at,
                               bool toPath) {
-  const std::vector<POINTREC>* outline = m_fonts.Outline(font, glyph);
+  CPsFonts::Glyph* outline = m_fonts.Outline(font, glyph);
   if (!outline) return TooComplex();
-  const std::vector<POINTREC>& points = *outline;
+  const std::vector<POINTREC>& points = outline->points;
   if (points.empty() || !Spend(points.size())) return;
   CImportPath painted;
   CImportPath* path = toPath ? EditPath(points.size()) : &painted;
@@ -1069,8 +1069,15 @@ void CPsInterpreter::AddGlyph(const CPsFonts::Font& font, WORD glyph, ImportPoin
     }
   }
   if (toPath || painted.IsEmpty()) return;
-  // A glyph fills by the nonzero rule, inside the clip, as any fill does.
-  AddPainted(painted, true, false, nullptr);
+  // A glyph fills by the nonzero rule, inside the clip, as any fill does; whether that is the
+  // even-odd rule's area is learnt once per glyph, not swept again at each character.
+  if (outline->fillsAlike < 0) {
+    CImportPath unused;
+    const bool alike = m_outlines.Fill(painted, false, nullptr, &unused) == CPsOutlines::kKept;
+    if (m_budget.Exhausted()) return TooComplex();
+    outline->fillsAlike = alike ? 1 : 0;
+  }
+  AddPainted(painted, true, outline->fillsAlike == 1, nullptr);
   if (m_drawing->TooComplex()) TooComplex();
 }
 

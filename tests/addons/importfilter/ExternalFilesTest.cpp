@@ -237,3 +237,20 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inkscape's letters shown 400 times over (2,000 letters): each of the font's glyphs is measured
+// for its fill rule once, so a long text stays well within the read's work.
+TEST(ExternalFiles, ALongTextInAnEmbeddedFontIsRead) {
+  std::string eps = FileText(std::string(kFolder) + "kept-text.eps");
+  const std::string shown = "(Shelf)Tj";
+  const size_t at = eps.find(shown);
+  ASSERT_NE(std::string::npos, at) << "the files made by make_fixtures.py are missing";
+  eps.replace(at, shown.size(), "1 1 400 { pop gsave (Shelf) Tj grestore } for");
+  const Reading reading = Read(kPostScript, eps);
+  ASSERT_TRUE(reading.read) << "problem " << reading.report.problem;
+  EXPECT_EQ(0, reading.report.texts);
+}
+
+}  // namespace
