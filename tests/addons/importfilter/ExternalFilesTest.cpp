@@ -236,10 +236,6 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
   }
 }
 
-}  // namespace
-
-namespace {
-
 // Inkscape's letters shown 400 times over (2,000 letters): each of the font's glyphs is measured
 // for its fill rule once, so a long text stays well within the read's work.
 TEST(ExternalFiles, ALongTextInAnEmbeddedFontIsRead) {
