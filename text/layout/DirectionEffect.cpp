@@ -151,13 +151,7 @@ private:
 
   // A character longer than the whole line gets room for itself.
   float Widen(float advance) {
-    CFRect& f = m_effect.m_frame;
-    if (m_effect.m_kind == kHorizontal)
-      f.right = f.left + advance + 1;
-    else if (m_effect.m_kind == kReversedHorizontal)
-      f.left = f.right - advance - 1;
-    else
-      f.bottom = f.top + advance;
+    m_effect.SetLineLength(m_effect.IsHorizontal() ? advance + 1 : advance);
     return Available();
   }
 
@@ -356,12 +350,17 @@ void CDirectionEffect::StretchForLines(const std::vector<float>& before,
   for (size_t i = 0; i < before.size() && i < after.size(); ++i)
     if (before[i] > 0 && std::isfinite(after[i])) growth = std::max(growth, after[i] / before[i]);
   if (growth <= 1) return;
-  if (m_kind == 0)
-    m_frame.right = m_frame.left + (m_frame.right - m_frame.left) * growth;
-  else if (m_kind == 1)
-    m_frame.left = m_frame.right - (m_frame.right - m_frame.left) * growth;
+  SetLineLength((IsHorizontal() ? m_frame.right - m_frame.left : m_frame.bottom - m_frame.top) *
+                growth);
+}
+
+void CDirectionEffect::SetLineLength(float length) {
+  if (m_kind == kHorizontal)
+    m_frame.right = m_frame.left + length;
+  else if (m_kind == kReversedHorizontal)
+    m_frame.left = m_frame.right - length;
   else
-    m_frame.bottom = m_frame.top + (m_frame.bottom - m_frame.top) * growth;
+    m_frame.bottom = m_frame.top + length;
 }
 
 INT_PTR CDirectionEffect::LineStartOf(INT_PTR index) const {

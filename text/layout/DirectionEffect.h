@@ -72,6 +72,9 @@ private:
   friend class LineWalk;
 
   bool IsHorizontal() const { return m_kind < 2; }
+  // Moves the frame's far edge along the lines so that a line may be so long; the start edge
+  // stays.
+  void SetLineLength(float length);
   float Advance(CCharBox* box) const;
   float CrossSize(const CCharBox* box) const;
   // Position along the line and across the lines of a placed box.
