@@ -57,9 +57,9 @@ void CRingNesting::NestWithin(const std::vector<OutlinePolygon>& rings,
                               const std::vector<std::vector<int>>& groups, double gridStep,
                               std::vector<int>* depths) {
   // Within each group, every ring (inner) with each ring whose box covers its box (outer), up to
-  // what rounding may leave outside: a corner of the inner ring may stick out by the root of that
-  // area. gridStep, the step of a sweep of all the rings, is no finer than the step of the sweep
-  // below, so the boxes let through every pair that sweep could find nested.
+  // what rounding may leave outside: a corner of about a right angle may stick out by the root of
+  // that area (gridStep, the step of a sweep of all the rings, is no finer than the step of the
+  // sweep below). A thin spike reaching further out is cut off by the boxes: its ring holds none.
   std::vector<Pair> pairs;
   typedef std::pair<Box, int> Entry;
   for (const std::vector<int>& group : groups) {

@@ -1,8 +1,9 @@
 // CDocFileReader: reads a whole document file into memory and takes from it what can be read,
 // every section checked against the file's size and its own length words before it is used.
-// A file is refused whole only when it is no document (no whole header and section table) or
-// yields no block; past a whole header that refusal says the document is damaged and nothing
-// could be read from it. Otherwise damage costs only what it touches: damaged page settings leave
+// A file is refused whole only when it is no document (no whole header and section table), is of
+// another version, has a block list that yields no block, or has damaged page settings and no
+// block; past a whole header that refusal says the document is damaged and nothing could be read
+// from it. Otherwise damage costs only what it touches: damaged page settings leave
 // a new page's size, a block list keeps the blocks before a record it cannot build, mends what it
 // can and leaves out blocks far outside any page (CLoadDamage), a damaged guide block or
 // font-mount section is left out, a damaged font-mount entry is left out alone. Such a partial
