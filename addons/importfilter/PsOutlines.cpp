@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "addons/transform/OutlineFlattener.h"
 #include "addons/transform/WindingSweep.h"
 #include "model/geometry/PointRecord.h"
 
@@ -13,41 +14,12 @@ namespace {
 
 typedef CWindingSweep::Cover Cover;
 
-// Beziers are split no deeper: 2^16 pieces is far finer than the tolerance on any page.
-const int kDeepestSplit = 16;
 // What the sweep holds for each edge while it runs, roughly, paid for while it runs.
 const size_t kBytesPerEdge = 256;
 // The sweep tells its progress every so many stops.
 const size_t kStopsPerProgress = 4096;
 // Areas that differ by less than this (square millimetres) are the same.
 const double kSameArea = CPsOutlines::kTolerance * CPsOutlines::kTolerance;
-
-double DistanceToChord(const OutlinePoint& p, const OutlinePoint& a, const OutlinePoint& b) {
-  const double dx = b.x() - a.x(), dy = b.y() - a.y();
-  const double length = std::hypot(dx, dy);
-  if (length == 0) return std::hypot(p.x() - a.x(), p.y() - a.y());
-  return std::fabs((p.x() - a.x()) * dy - (p.y() - a.y()) * dx) / length;
-}
-
-OutlinePoint Middle(const OutlinePoint& a, const OutlinePoint& b) {
-  return OutlinePoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
-}
-
-// Appends the piece's points after its start; false once the points pass the limit.
-bool FlattenBezier(const OutlinePoint& p0, const OutlinePoint& p1, const OutlinePoint& p2,
-                   const OutlinePoint& p3, int depth, size_t limit,
-                   std::vector<OutlinePoint>* out) {
-  if (out->size() > limit) return false;
-  if (depth >= kDeepestSplit || (DistanceToChord(p1, p0, p3) <= CPsOutlines::kTolerance &&
-                                 DistanceToChord(p2, p0, p3) <= CPsOutlines::kTolerance)) {
-    out->push_back(p3);
-    return true;
-  }
-  const OutlinePoint a = Middle(p0, p1), b = Middle(p1, p2), c = Middle(p2, p3);
-  const OutlinePoint d = Middle(a, b), e = Middle(b, c), m = Middle(d, e);
-  return FlattenBezier(p0, a, d, m, depth + 1, limit, out) &&
-         FlattenBezier(m, e, c, p3, depth + 1, limit, out);
-}
 
 double LengthOf(const OutlineLine& line) {
   double length = 0;
@@ -273,8 +245,8 @@ bool CPsOutlines::Flatten(const CImportPath& path, Rings* rings) {
       const OutlinePoint start = ring.back();
       const ImportPathPoint& c2 = points[i + 1];
       const ImportPathPoint& end = points[i + 2];
-      if (!FlattenBezier(start, at, OutlinePoint(c2.x, c2.y), OutlinePoint(end.x, end.y), 0,
-                         kMostEdges - edges, &ring))
+      if (!COutlineFlattener::FlattenBezier(start, at, OutlinePoint(c2.x, c2.y),
+                                            OutlinePoint(end.x, end.y), kMostEdges - edges, &ring))
         return false;
       i += 2;
     }

@@ -1,6 +1,7 @@
 #include "addons/transform/OutlineFlattener.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 
 #include "addons/transform/SteadyMath.h"
@@ -35,21 +36,22 @@ OutlinePoint Middle(const OutlinePoint& a, const OutlinePoint& b) {
   return OutlinePoint((a.x() + b.x()) / 2, (a.y() + b.y()) / 2);
 }
 
-// Appends the piece's points after its start, splitting it in halves until both controls lie
-// within the tolerance of the chord (the curve then does too).
-void FlattenBezier(const OutlinePoint& p0, const OutlinePoint& p1, const OutlinePoint& p2,
-                   const OutlinePoint& p3, int depth, std::vector<OutlinePoint>* out) {
+// Splits the piece in halves until both controls lie within the tolerance of the chord (the curve
+// then does too), appending the pieces' ends; false once out holds more than limit points.
+bool SplitBezier(const OutlinePoint& p0, const OutlinePoint& p1, const OutlinePoint& p2,
+                 const OutlinePoint& p3, int depth, size_t limit, std::vector<OutlinePoint>* out) {
+  if (out->size() > limit) return false;
   if (depth >= kMaxSplitDepth ||
       std::max(DistanceToChord(p1, p0, p3), DistanceToChord(p2, p0, p3)) <=
           COutlineFlattener::kTolerance) {
     out->push_back(p3);
-    return;
+    return true;
   }
   OutlinePoint a = Middle(p0, p1), b = Middle(p1, p2), c = Middle(p2, p3);
   OutlinePoint d = Middle(a, b), e = Middle(b, c);
   OutlinePoint m = Middle(d, e);
-  FlattenBezier(p0, a, d, m, depth + 1, out);
-  FlattenBezier(m, e, c, p3, depth + 1, out);
+  return SplitBezier(p0, a, d, m, depth + 1, limit, out) &&
+         SplitBezier(m, e, c, p3, depth + 1, limit, out);
 }
 
 bool SamePoint(const OutlinePoint& a, const OutlinePoint& b) {
@@ -93,7 +95,7 @@ public:
   }
   void BezierTo(const OutlinePoint& c1, const OutlinePoint& c2, const OutlinePoint& p) {
     if (m_points.empty()) m_points.push_back(p);
-    FlattenBezier(m_points.back(), c1, c2, p, 0, &m_points);
+    SplitBezier(m_points.back(), c1, c2, p, 0, SIZE_MAX, &m_points);
   }
   bool HasPoints() const { return !m_points.empty(); }
 
@@ -127,6 +129,12 @@ private:
 };
 
 }  // namespace
+
+bool COutlineFlattener::FlattenBezier(const OutlinePoint& p0, const OutlinePoint& p1,
+                                      const OutlinePoint& p2, const OutlinePoint& p3, size_t limit,
+                                      std::vector<OutlinePoint>* out) {
+  return SplitBezier(p0, p1, p2, p3, 0, limit, out);
+}
 
 std::vector<FlatCurve> COutlineFlattener::Flatten(CBlock* block) {
   std::vector<FlatCurve> curves;

@@ -23,6 +23,10 @@ public:
   static std::vector<FlatCurve> Flatten(CBlock* block);
   // The curve's sub-paths with its matrix (and outer, when given) applied.
   static FlatCurve FlattenCurve(const CCurveBlock& curve, const CMatrix2D* outer);
+  // Appends a cubic piece's points after its start, within kTolerance of it; false, stopping,
+  // once out holds more than limit points.
+  static bool FlattenBezier(const OutlinePoint& p0, const OutlinePoint& p1, const OutlinePoint& p2,
+                            const OutlinePoint& p3, size_t limit, std::vector<OutlinePoint>* out);
 
 private:
   static void Collect(CBlock* block, const CMatrix2D* outer, std::vector<FlatCurve>* curves);
