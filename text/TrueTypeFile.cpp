@@ -145,7 +145,12 @@ bool CTrueTypeFile::Open(LPCSTR path) {
     return false;
   }
   if (m_length > 0xFFFFFFFFull) return false;
-  if (!ReadDirectory() || !ReadHead() || !ReadMaxp() || !ReadCmap()) return false;
+  return ReadTables(true);
+}
+
+bool CTrueTypeFile::ReadTables(bool needCharacterMap) {
+  if (!ReadDirectory() || !ReadHead() || !ReadMaxp()) return false;
+  if (!ReadCmap() && needCharacterMap) return false;
   ReadName();
   ReadHorizontalMetrics();
   return m_loca.length > 0 && m_glyf.offset > 0;
@@ -156,11 +161,7 @@ bool CTrueTypeFile::OpenBytes(std::vector<BYTE> bytes) {
   m_bytes = std::move(bytes);
   m_inMemory = true;
   m_length = m_bytes.size();
-  if (!ReadDirectory() || !ReadHead() || !ReadMaxp()) return false;
-  ReadCmap();
-  ReadName();
-  ReadHorizontalMetrics();
-  return m_loca.length > 0 && m_glyf.offset > 0;
+  return ReadTables(false);
 }
 
 void CTrueTypeFile::ReadHorizontalMetrics() {

@@ -79,6 +79,8 @@ private:
   using Contours = std::vector<std::vector<Point>>;
 
   bool ReadRange(DWORD offset, DWORD length, std::vector<BYTE>& out);
+  // The tables every glyph needs; the character map too when the font is looked up by code.
+  bool ReadTables(bool needCharacterMap);
   bool ReadDirectory();
   void ReadName();
   bool ReadHead();
