@@ -655,6 +655,13 @@ bool CDxfReader::DrawShape(std::vector<Entity>& list, size_t i, const ImportMatr
     m_capture = &shapes.back();
     const size_t after = DrawFields(list, i, ImportMatrix(), depth, blockColour);
     m_capture = nullptr;
+    if (shapes[index].kind == kNothing) {
+      // Left out or empty: no shape kept, so every copy is drawn, and counted, as it comes.
+      shapes.pop_back();
+      --m_shapesTaken;
+      *next = after;
+      return true;
+    }
     shapes[index].next = after;
     entity.shape = static_cast<uint32_t>(index);
   }
