@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/ImportColour.h"
 #include "addons/importfilter/PsBudget.h"
 #include "addons/importfilter/SplineBeziers.h"
 #include "model/geometry/PointRecord.h"
@@ -259,8 +260,7 @@ DWORD CDxfReader::IndexColour(int index) {
     default:
       break;
   }
-  auto byte = [](double v) { return static_cast<DWORD>(std::lround(v * 255)); };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
+  return CImportColour::Rgb(r, g, b);
 }
 
 void CDxfReader::Fail(const char* at) {

@@ -859,8 +859,7 @@ void CPsInterpreter::RgbOfState(double rgb[3]) {
 void CPsInterpreter::PushCurrentColour(int op) {
   double rgb[3];
   RgbOfState(rgb);
-  for (double& channel : rgb)
-    channel = std::isfinite(channel) ? std::min(1.0, std::max(0.0, channel)) : 0;
+  for (double& channel : rgb) channel = CImportColour::Unit(channel);
   const double r = rgb[0], g = rgb[1], b = rgb[2];
   switch (op) {
     case kCurrentGray:

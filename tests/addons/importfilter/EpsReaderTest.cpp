@@ -158,6 +158,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"0 0.6 0.6 0.4 setcmykcolor" + square + " fill", 3600, 60, 0x990000, "", 0},
       {"/DeviceCMYK setcolorspace 0.5 0 0.5 0.5 setcolor" + square + " fill", 3600, 60, 0x008000,
        "", 0},
+      // An ink below 0 is taken as none: the black alone.
+      {"-0.5 0 0 1 setcmykcolor" + square + " fill", 3600, 60, 0, "", 0},
       // An operator the reader does not know is named, and passed over.
       {"1 setgray 0 setgray frobnicate" + square + " fill", 3600, 60, 0, "frobnicate", 0},
       // Nonzero: a contour inside one running the same way is no hole.
