@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/ImportColour.h"
 #include "addons/importfilter/PsBudget.h"
 #include "addons/importfilter/SplineBeziers.h"
 #include "model/geometry/PointRecord.h"
@@ -259,8 +260,7 @@ DWORD CDxfReader::IndexColour(int index) {
     default:
       break;
   }
-  auto byte = [](double v) { return static_cast<DWORD>(std::lround(v * 255)); };
-  return byte(r) << 16 | byte(g) << 8 | byte(b);
+  return CImportColour::Rgb(r, g, b);
 }
 
 void CDxfReader::Fail(const char* at) {
@@ -655,6 +655,13 @@ bool CDxfReader::DrawShape(std::vector<Entity>& list, size_t i, const ImportMatr
     m_capture = &shapes.back();
     const size_t after = DrawFields(list, i, ImportMatrix(), depth, blockColour);
     m_capture = nullptr;
+    if (shapes[index].kind == kNothing) {
+      // Left out or empty: no shape kept, so every copy is drawn, and counted, as it comes.
+      shapes.pop_back();
+      --m_shapesTaken;
+      *next = after;
+      return true;
+    }
     shapes[index].next = after;
     entity.shape = static_cast<uint32_t>(index);
   }

@@ -4,10 +4,7 @@
 #include <cmath>
 
 DWORD CImportColour::Rgb(double red, double green, double blue) {
-  auto byte = [](double v) {
-    v = std::isfinite(v) ? std::min(1.0, std::max(0.0, v)) : 0.0;
-    return static_cast<DWORD>(std::lround(v * 255));
-  };
+  auto byte = [](double v) { return static_cast<DWORD>(std::lround(Unit(v) * 255)); };
   return byte(red) << 16 | byte(green) << 8 | byte(blue);
 }
 
@@ -18,5 +15,9 @@ DWORD CImportColour::Cmyk(double cyan, double magenta, double yellow, double bla
 }
 
 double CImportColour::ChannelOfInk(double ink, double black) {
-  return 1 - std::min(1.0, ink + black);
+  return 1 - std::min(1.0, Unit(ink) + Unit(black));
+}
+
+double CImportColour::Unit(double v) {
+  return std::isfinite(v) ? std::min(1.0, std::max(0.0, v)) : 0.0;
 }

@@ -13,4 +13,6 @@ public:
   static DWORD Cmyk(double cyan, double magenta, double yellow, double black, double tint = 1);
   // One channel of red, green and blue from its ink and the black.
   static double ChannelOfInk(double ink, double black);
+  // A component as colours take it: between 0 and 1, no number as 0.
+  static double Unit(double v);
 };

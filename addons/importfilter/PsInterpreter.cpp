@@ -738,9 +738,14 @@ void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   const CImportPath& path = m_states.Path();
   if (path.IsEmpty()) return;
   // The same path again (gsave fill grestore stroke): its curves, filled when either was; but the
-  // lines of a stroke that a clip cut cannot be filled, and the fill comes in by itself.
+  // lines of a stroke that a clip cut, or that the nonzero rule would reshape, cannot be filled
+  // as they are, and the fill comes in by itself.
   const bool again = path.Generation() == m_paintedGeneration;
-  if (again && (m_paintedFilled || !filled || !m_paintedShaped)) {
+  bool joins = again && (m_paintedFilled || !filled || !m_paintedShaped);
+  CImportPath reshaped;
+  if (joins && filled && !m_paintedFilled && !evenOdd)
+    joins = Shaped(path, true, false, &reshaped) == &path;
+  if (joins) {
     if (filled && !m_paintedFilled) m_drawing->Fill(m_paintedFirst, m_paintedEnd, State().colour);
     m_paintedFilled = m_paintedFilled || filled;
   } else {
@@ -854,8 +859,7 @@ void CPsInterpreter::RgbOfState(double rgb[3]) {
 void CPsInterpreter::PushCurrentColour(int op) {
   double rgb[3];
   RgbOfState(rgb);
-  for (double& channel : rgb)
-    channel = std::isfinite(channel) ? std::min(1.0, std::max(0.0, channel)) : 0;
+  for (double& channel : rgb) channel = CImportColour::Unit(channel);
   const double r = rgb[0], g = rgb[1], b = rgb[2];
   switch (op) {
     case kCurrentGray:

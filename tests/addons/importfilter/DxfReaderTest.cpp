@@ -225,16 +225,20 @@ TEST(DxfReader, BlocksAreInsertedWithTheirTransformsAndCopies) {
   const std::string blocks =
       "0\nBLOCK\n2\nbox\n10\n5\n20\n5\n" + Polyline({{5, 5}, {15, 5}, {15, 10}, {5, 10}}, true) +
       "0\nENDBLK\n0\nBLOCK\n2\nTWO\n10\n0\n20\n0\n0\nINSERT\n2\nBOX\n10\n0\n20\n0\n"
-      "0\nINSERT\n2\nBOX\n10\n100\n20\n0\n0\nENDBLK\n";
+      "0\nINSERT\n2\nBOX\n10\n100\n20\n0\n0\nENDBLK\n"
+      // A polygon mesh, left out however often it is inserted.
+      "0\nBLOCK\n2\nMESH\n0\nPOLYLINE\n66\n1\n70\n16\n0\nVERTEX\n10\n0\n20\n0\n"
+      "0\nVERTEX\n10\n1\n20\n0\n0\nSEQEND\n0\nENDBLK\n";
   Reading reading = Read(
       kDxf, Dxf(
                 // Twice as wide, turned a quarter left, at (50, 50); then 2 x 3 copies.
                 "0\nINSERT\n2\nBOX\n10\n50\n20\n50\n41\n2\n50\n90\n" +
                     std::string("0\nINSERT\n2\nBOX\n10\n0\n20\n0\n70\n2\n71\n3\n44\n20\n45\n10\n") +
-                    "0\nINSERT\n2\nTWO\n10\n0\n20\n200\n",
+                    "0\nINSERT\n2\nTWO\n10\n0\n20\n200\n0\nINSERT\n2\nMESH\n70\n3\n44\n5\n",
                 blocks));
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
   ASSERT_EQ(1u + 6u + 2u, reading.curves.size());
+  EXPECT_EQ(3, reading.report.others);  // each copy of the mesh
   // The block's 10 x 5 box from its base: 20 x 5 after scaling, standing 5 wide and 20 high.
   EXPECT_NEAR(5, reading.curves[0].box.Width(), 1e-3);
   EXPECT_NEAR(20, reading.curves[0].box.Height(), 1e-3);

@@ -158,6 +158,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"0 0.6 0.6 0.4 setcmykcolor" + square + " fill", 3600, 60, 0x990000, "", 0},
       {"/DeviceCMYK setcolorspace 0.5 0 0.5 0.5 setcolor" + square + " fill", 3600, 60, 0x008000,
        "", 0},
+      // An ink below 0 is taken as none: the black alone.
+      {"-0.5 0 0 1 setcmykcolor" + square + " fill", 3600, 60, 0, "", 0},
       // An operator the reader does not know is named, and passed over.
       {"1 setgray 0 setgray frobnicate" + square + " fill", 3600, 60, 0, "frobnicate", 0},
       // Nonzero: a contour inside one running the same way is no hole.
@@ -184,6 +186,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"10 0 30 20 rectclip 0 10 moveto 60 10 lineto stroke", -1, 30, 0, "", 0},
       // A stroke cut by the clip, then the fill of its path: the fill by itself.
       {"10 0 30 20 rectclip" + square + " gsave stroke grestore fill", 600, 30, 0, "", 0, 2},
+      // A ring whose contours run the same way, stroked then filled: the fill has no hole.
+      {square + inner + " gsave stroke grestore fill", 3600, 60, 0, "", 0, 2},
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
