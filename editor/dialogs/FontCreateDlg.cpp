@@ -12,6 +12,7 @@
 #include "editor/dialogs/TextDialogMessage.h"
 #include "framework/DC.h"
 #include "framework/GbkEdit.h"
+#include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 #include "framework/WideText.h"
@@ -198,7 +199,8 @@ void CFontCreateDlg::OnFontChosen() {
     g_cftFontTable.GetFontName(row, source - CLanguage::kFirstMount, font, third);
     CString path;
     if (g_cftFontTable.GetEntryName(row, source - CLanguage::kFirstMount, font, path)) {
-      ::SetDlgItemTextA(m_hWnd, IDC_BUILD_ENGLISH_NAME, FileNameOf(path, false));
+      AfxSetGbkItemText(m_hWnd, IDC_BUILD_ENGLISH_NAME,
+                        CGbkText::FromSystem(FileNameOf(path, false)));
       ::SetDlgItemTextA(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
     }
   }
