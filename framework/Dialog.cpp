@@ -1,6 +1,5 @@
 #include "framework/Dialog.h"
 
-#include "framework/DialogTemplate.h"
 #include "framework/ResourceModule.h"
 #include "framework/WinApp.h"
 #include "framework/WndCreationHook.h"
@@ -61,8 +60,8 @@ BOOL CDialog::CreateFromTemplate(LPCDLGTEMPLATEA dialogTemplate, HWND parent) {
   HWND hwnd;
   {
     CWndCreationHook hook(this);
-    hwnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), WideTemplate(dialogTemplate),
-                                        parent, &AfxDlgProc, 0);
+    hwnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), dialogTemplate, parent, &AfxDlgProc,
+                                        0);
   }
   return hwnd != nullptr;
 }

@@ -1,6 +1,5 @@
 #include "framework/DialogBar.h"
 
-#include "framework/DialogTemplate.h"
 #include "framework/FrameWnd.h"
 #include "framework/ResourceModule.h"
 #include "framework/WndCreationHook.h"
@@ -31,8 +30,8 @@ BOOL CDialogBar::Create(CWnd* parent, LPCSTR templateName, UINT style, UINT id) 
   HWND hwnd;
   {
     CWndCreationHook hook(this);
-    hwnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), WideTemplate(dialogTemplate),
-                                        parent->m_hWnd, &DialogBarProc, 0);
+    hwnd = ::CreateDialogIndirectParamW(AfxGetResourceHandle(), dialogTemplate, parent->m_hWnd,
+                                        &DialogBarProc, 0);
   }
   if (!hwnd) return FALSE;
   SetDlgCtrlID(static_cast<int>(id));

@@ -38,8 +38,3 @@ private:
 
   std::vector<WORD> m_words;
 };
-
-// Templates hold their texts in wide form whichever call reads them; the wide call keeps them so.
-inline LPCDLGTEMPLATEW WideTemplate(LPCDLGTEMPLATEA dialogTemplate) {
-  return reinterpret_cast<LPCDLGTEMPLATEW>(dialogTemplate);
-}

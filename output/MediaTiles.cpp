@@ -1,5 +1,6 @@
 #include "output/MediaTiles.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/document/SegArray.h"
@@ -11,7 +12,8 @@ namespace {
 const float kSlack = 0.01f;
 
 // The media's steps along one axis that it takes to reach beyond the job's start (before) and
-// end (after).
+// end (after). The media steps no further back than the origin, where the last step back stops:
+// what lies before it is never reached.
 struct AxisTiles {
   int before, after;
 };
@@ -19,8 +21,9 @@ struct AxisTiles {
 AxisTiles TilesAlong(float jobStart, float jobEnd, float mediaStart, float mediaEnd, float step) {
   AxisTiles tiles = {0, 0};
   if (step <= 0.0f) return tiles;
-  if (jobStart < mediaStart - kSlack)
-    tiles.before = static_cast<int>(std::ceil((mediaStart - jobStart - kSlack) / step));
+  const float reached = std::max(jobStart, 0.0f);
+  if (reached < mediaStart - kSlack)
+    tiles.before = static_cast<int>(std::ceil((mediaStart - reached - kSlack) / step));
   if (jobEnd > mediaEnd + kSlack)
     tiles.after = static_cast<int>(std::ceil((jobEnd - mediaEnd - kSlack) / step));
   return tiles;
@@ -41,9 +44,9 @@ CMediaTiles::CMediaTiles(const CFRect& job, const CFRect& media, float overlap)
 }
 
 CFRect CMediaTiles::GetTile(int column, int row) const {
-  const float dx = static_cast<float>(column - m_column) * m_stepX;
-  const float dy = static_cast<float>(row - m_row) * m_stepY;
-  return CFRect(m_media.left + dx, m_media.top + dy, m_media.right + dx, m_media.bottom + dy);
+  const float left = std::max(m_media.left + static_cast<float>(column - m_column) * m_stepX, 0.0f);
+  const float top = std::max(m_media.top + static_cast<float>(row - m_row) * m_stepY, 0.0f);
+  return CFRect(left, top, left + m_media.right - m_media.left, top + m_media.bottom - m_media.top);
 }
 
 CMediaTiles CMediaTiles::OfJob(CSegArray* job, const CCutSettings& settings) {

@@ -12,6 +12,7 @@
 #include "editor/dialogs/TextDialogMessage.h"
 #include "framework/DC.h"
 #include "framework/GbkEdit.h"
+#include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
 #include "framework/WideText.h"
@@ -104,9 +105,9 @@ CFontCreateDlg::CFontCreateDlg(CWnd* parent, CIniFile* settings)
 BOOL CFontCreateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_filling = true;
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_PATH, m_settings.GetString(kSection, kFolderKey, ""));
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_MARK, m_settings.GetString(kSection, kMarkKey, kDefaultMark));
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_VERSION,
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_PATH, m_settings.GetString(kSection, kFolderKey, ""));
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_MARK, m_settings.GetString(kSection, kMarkKey, kDefaultMark));
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_VERSION,
                     m_settings.GetString(kSection, kVersionKey, kDefaultVersion));
   ::SendDlgItemMessageA(m_hWnd, IDC_BUILD_MARK, EM_LIMITTEXT, sizeof(CftHeader().magic) - 1, 0);
   for (int id : kNameFields) {
@@ -177,7 +178,7 @@ bool CFontCreateDlg::ShowsOwnFolder() const {
 void CFontCreateDlg::FollowLanguageFolder(int charset) {
   int row = g_language.FindIndex(charset);
   if (!ShowsOwnFolder() && row >= 0 && g_language.GetMountCount(row) > 0)
-    AfxSetGbkItemText(m_hWnd, IDC_BUILD_PATH, g_language.GetMountFolder(row, 0));
+    ::SetDlgItemTextA(m_hWnd, IDC_BUILD_PATH, g_language.GetMountFolder(row, 0));
 }
 
 void CFontCreateDlg::OnFontChosen() {
@@ -198,8 +199,9 @@ void CFontCreateDlg::OnFontChosen() {
     g_cftFontTable.GetFontName(row, source - CLanguage::kFirstMount, font, third);
     CString path;
     if (g_cftFontTable.GetEntryName(row, source - CLanguage::kFirstMount, font, path)) {
-      AfxSetGbkItemText(m_hWnd, IDC_BUILD_ENGLISH_NAME, FileNameOf(path, false));
-      AfxSetGbkItemText(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
+      AfxSetGbkItemText(m_hWnd, IDC_BUILD_ENGLISH_NAME,
+                        CGbkText::FromSystem(FileNameOf(path, false)));
+      ::SetDlgItemTextA(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
     }
   }
   CGbkEdit::SetText(::GetDlgItem(m_hWnd, IDC_BUILD_THIRD_NAME), third);
@@ -339,7 +341,7 @@ bool CFontCreateDlg::Create() {
   if (font < 0 || header.eqh < header.sqh || header.ewh < header.swh) return false;
   if (SourceLacksCharset(key, font) || RefusesVersion(header.version, false) || AsksForFileName())
     return false;
-  CString path = OutputPath(), quit = FieldText(IDCANCEL);
+  CString path = OutputPath(), quit = AfxGetGbkText(::GetDlgItem(m_hWnd, IDCANCEL));
   // A folder that takes no file is told before the whole range is built, not after.
   if (!CFontFileOutput::CanCreate(path)) {
     ReportCannotCreate(m_hWnd, path);
@@ -446,7 +448,7 @@ bool CFontCreateDlg::Resample() {
   // Without the vectoriser (its wrapper has said so) every glyph would be lost.
   if (!retracer.IsReady()) return false;
   CWaitCursor wait;
-  CString quit = FieldText(IDCANCEL);
+  CString quit = AfxGetGbkText(::GetDlgItem(m_hWnd, IDCANCEL));
   const CftHeader& header = font.GetHeader();
   CGlyphCodec codec;
   bool resumed = false, written = true;

@@ -8,7 +8,6 @@
 #include "editor/ProgramObjects.h"
 #include "editor/dialogs/TextDialogMessage.h"
 #include "framework/WaitCursor.h"
-#include "framework/WideText.h"
 #include "model/document/SegArray.h"
 #include "model/geometry/Contour.h"
 #include "resources/Resource.h"
@@ -32,8 +31,8 @@ BOOL CFontFromScreenDlg::OnInitDialog() {
   ::SetDlgItemInt(m_hWnd, IDC_SCREEN_ENG_START, CLatinFontFile::kFirstCode, FALSE);
   ::SetDlgItemInt(m_hWnd, IDC_SCREEN_ENG_END, CLatinFontFile::kLastCode, FALSE);
   ::CheckRadioButton(m_hWnd, IDC_SCREEN_CHINESE, IDC_SCREEN_LATIN, IDC_SCREEN_CHINESE);
-  AfxSetGbkItemText(m_hWnd, IDC_SCREEN_SIZE, "1");
-  AfxSetGbkItemText(m_hWnd, IDC_SCREEN_FILE_NAME, DefaultFile());
+  ::SetDlgItemTextA(m_hWnd, IDC_SCREEN_SIZE, "1");
+  ::SetDlgItemTextA(m_hWnd, IDC_SCREEN_FILE_NAME, DefaultFile());
   for (int id : {IDC_SCREEN_START_QH, IDC_SCREEN_START_WH}) ::SetDlgItemInt(m_hWnd, id, 161, FALSE);
   for (int id : {IDC_SCREEN_END_QH, IDC_SCREEN_END_WH}) ::SetDlgItemInt(m_hWnd, id, 254, FALSE);
   return TRUE;

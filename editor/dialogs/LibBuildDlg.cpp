@@ -60,10 +60,10 @@ CLibBuildDlg::CLibBuildDlg(CWnd* parent, CIniFile* settings)
 BOOL CLibBuildDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   CString folder = g_mountLibList.GetFolder();
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_COLLECTION,
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_COLLECTION,
                     m_settings.GetString(kSection, kCollectionKey, folder));
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_INDEX, m_settings.GetString(kSection, kIndexKey, folder));
-  AfxSetGbkItemText(m_hWnd, IDC_BUILD_LIBRARY,
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_INDEX, m_settings.GetString(kSection, kIndexKey, folder));
+  ::SetDlgItemTextA(m_hWnd, IDC_BUILD_LIBRARY,
                     m_settings.GetString(kSection, kLibraryKey, kDefaultLibrary));
   for (int id : {IDC_BUILD_COLLECTION, IDC_BUILD_INDEX})
     ::SendDlgItemMessageA(m_hWnd, id, EM_LIMITTEXT, kFolderLength, 0);

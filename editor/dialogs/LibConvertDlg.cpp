@@ -52,18 +52,18 @@ BOOL CLibConvertDlg::OnInitDialog() {
   CString name;
   for (int n = 0; n < g_mountLibList.GetCount(); ++n) {
     if (!g_mountLibList.GetFileName(n, name)) continue;
-    LRESULT entry = AfxAddGbkEntry(list, CB_ADDSTRING, static_cast<LPCSTR>(name));
+    LRESULT entry = AfxAddGbkEntry(list, CB_ADDSTRING, CGbkText::FromSystem(name));
     if (entry >= 0) ::SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(entry), n);
   }
   ::SendMessageA(list, CB_SETCURSEL, 0, 0);
-  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_PATH,
+  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_PATH,
                     m_settings.GetString(kSection, kFolderKey, kDefaultFolder));
-  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_MARK,
+  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_MARK,
                     m_settings.GetString(kSection, kMarkKey, kDefaultMark));
   char version[32];
   snprintf(version, sizeof version, "%.1f",
            m_settings.GetFloat(kSection, kVersionKey, kDefaultVersion));
-  AfxSetGbkItemText(m_hWnd, IDC_CONVERT_VERSION, version);
+  ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_VERSION, version);
   ::SetDlgItemInt(m_hWnd, IDC_CONVERT_RATIO,
                   static_cast<UINT>(m_settings.GetInt(kSection, kRatioKey, kDefaultRatio)), FALSE);
   ::SetDlgItemInt(m_hWnd, IDC_CONVERT_INC_X, 0, TRUE);
@@ -162,7 +162,7 @@ bool CLibConvertDlg::Convert() {
 }
 
 void CLibConvertDlg::CopyKinds(CPicLibrary& source, CPicLibrary& copy) {
-  CString caption = FieldText(IDOK);
+  CString caption = AfxGetGbkText(::GetDlgItem(m_hWnd, IDOK));
   int lost = 0, graphics = 0;
   CString renumbered;
   int renumberedKinds = 0;

@@ -13,7 +13,6 @@
 #include "framework/GlobalLock.h"
 #include "framework/MessageBox.h"
 #include "framework/WaitCursor.h"
-#include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/ImportFilterDll.h"
 #include "media/library/ClipArtBuild.h"
@@ -86,9 +85,9 @@ CLibCreaterDlg::CLibCreaterDlg(CWnd* parent, CIniFile* settings)
 
 BOOL CLibCreaterDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  AfxSetGbkItemText(m_hWnd, IDC_CREATER_SOURCE,
+  ::SetDlgItemTextA(m_hWnd, IDC_CREATER_SOURCE,
                     m_settings.GetString(kSection, kSourceKey, g_mountLibList.GetFolder()));
-  AfxSetGbkItemText(m_hWnd, IDC_CREATER_TARGET,
+  ::SetDlgItemTextA(m_hWnd, IDC_CREATER_TARGET,
                     m_settings.GetString(kSection, kTargetKey, kDefaultTarget));
   ::SendDlgItemMessageA(m_hWnd, IDC_CREATER_SOURCE, EM_LIMITTEXT, kSourceLength, 0);
   return TRUE;

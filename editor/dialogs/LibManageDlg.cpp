@@ -1,6 +1,5 @@
 #include "editor/dialogs/LibManageDlg.h"
 
-#include <cstring>
 #include <ctime>
 #include <memory>
 #include <random>
@@ -89,25 +88,12 @@ HTREEITEM NextOf(HWND tree, HTREEITEM item, WPARAM relation) {
       ::SendMessageA(tree, TVM_GETNEXTITEM, relation, reinterpret_cast<LPARAM>(item)));
 }
 
-// Whether the GBK text holds a character no file name may hold; the second byte of a double-byte
-// character may have the code of one, but is none.
-bool HoldsForbiddenCharacter(const CString& text) {
-  for (int i = 0; i < text.GetLength(); ++i) {
-    unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x81 && c <= 0xFE && i + 1 < text.GetLength())
-      ++i;
-    else if (std::strchr("\\/:*?\"<>|", c))
-      return true;
-  }
-  return false;
-}
-
 // The name of a new library: the text with ".LIB" when it has no extension; empty for a name that
 // is no plain file name.
 CString LibraryFileName(const CString& text) {
   CString name(text);
   name.Trim();
-  if (name.IsEmpty() || HoldsForbiddenCharacter(name)) return CString();
+  if (name.IsEmpty() || name.FindOneOf("\\/:*?\"<>|") >= 0) return CString();
   if (name.Find('.') < 0) name += kLibraryExtension;
   return name;
 }

@@ -562,6 +562,32 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
   EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("\n\n")) << m_boxes.Last().text;
 }
 
+// The arrow buttons step the media back no further than the origin, the last step stopping there:
+// the tiles end at the origin, the first one starting on it, whether the job begins there or
+// before it, across or down.
+TEST(MediaTiles, TheTilesBeforeTheMediaEndWhereItsStepsBackStopAtTheOrigin) {
+  const struct {
+    CFRect job, media;
+    int columns, rows, number;
+  } cases[] = {
+      {CFRect(0, 0, 500, 100), CFRect(100, 0, 300, 200), 4, 1, 2},
+      {CFRect(-300, 0, 500, 100), CFRect(100, 0, 300, 200), 4, 1, 2},
+      {CFRect(0, -300, 100, 500), CFRect(0, 100, 200, 300), 1, 4, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.job.left + c.job.top);
+    const CMediaTiles tiles(c.job, c.media, 10.0f);
+    EXPECT_EQ(c.columns, tiles.GetColumns());
+    EXPECT_EQ(c.rows, tiles.GetRows());
+    EXPECT_EQ(c.number, tiles.GetNumber());
+    const CFRect first = tiles.GetTile(1, 1);
+    EXPECT_EQ(0.0f, first.left);
+    EXPECT_EQ(0.0f, first.top);
+    EXPECT_EQ(200.0f, first.right);
+    EXPECT_EQ(200.0f, first.bottom);
+  }
+}
+
 // What the plotting progress window (the window of that caption) showed while it was open: whether
 // it was visible, its progress bar's range and last position. Asked to, it presses the window's
 // stop button as soon as the first piece is shown.

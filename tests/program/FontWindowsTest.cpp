@@ -654,6 +654,31 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
   EXPECT_STREQ(name, built.GetHeader().names[2]);
 }
 
+// The builder's folder is a name of the system's code page (an accented letter on an English
+// system, Chinese on a Chinese one): shown from the settings and read back on closing, it is kept
+// as it was.
+TEST_F(EnglishSystemFontNames, TheBuildersOwnFolderIsShownAndKeptInTheSystemsCodePage) {
+  const std::string folder = m_folder.File(::GetACP() == 1252 ? "Caf\xE9" : "\xD7\xD6\xCC\xE5");
+  ASSERT_TRUE(::CreateDirectoryA(folder.c_str(), nullptr));
+  WritePrivateProfileStringA(CFontCreateDlg::kSection, "DefaultPath", folder.c_str(),
+                             m_ini.c_str());
+  std::string shown;
+  ModalDialogDriver dialogs;
+  dialogs.Then([&](CDialog* dialog) {
+    char text[MAX_PATH] = {};
+    ::GetDlgItemTextA(dialog->m_hWnd, IDC_BUILD_PATH, text, sizeof text);
+    shown = text;
+    dialog->PostMessage(WM_COMMAND, IDCANCEL);
+  });
+  Command(ID_FONT_BUILD_WIN);
+  EXPECT_EQ(1, dialogs.Shown());
+  EXPECT_EQ(folder, shown);
+  char stored[MAX_PATH] = {};
+  GetPrivateProfileStringA(CFontCreateDlg::kSection, "DefaultPath", "", stored, sizeof stored,
+                           m_ini.c_str());
+  EXPECT_EQ(folder, stored);
+}
+
 // The shipped settings give every language a font mount beside the program: a Latin font built
 // with the builder's defaults goes there, is listed once the builder ends, and is the font typed
 // text takes when chosen on the property bar; the document keeps it through a save and an open.
