@@ -28,6 +28,7 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "output/CutProgressDlg.h"
+#include "output/CutProgressWnd.h"
 #include "output/MediaTiles.h"
 #include "output/OutputTexts.h"
 #include "output/SerialRecording.h"
@@ -938,8 +939,8 @@ TEST_F(CutWindowTest, TheDeviceBarFitsItsTextsInBothLanguages) {
 }
 
 // Cancel sets the profile's stop flag and leaves the dialog open; the profile's port, which
-// watches that flag, takes nothing more.
-TEST(CutProgressDialog, CancelStaysOpenAndReachesThePort) {
+// watches that flag, takes nothing more. The window made at run time keeps its Chinese texts.
+TEST(EnglishSystemCutProgress, CancelStaysOpenAndReachesThePort) {
   TempFolder folder;
   CCutterDevice device;
   device.m_stop = 1;
@@ -957,6 +958,9 @@ TEST(CutProgressDialog, CancelStaysOpenAndReachesThePort) {
   EXPECT_TRUE(IsWindow(dialog.m_hWnd));
   EXPECT_FALSE(device.m_port.WriteString("PU0,0;"));
   device.m_port.Close();
+  CCutProgressWnd window("正在输出", &device.m_stop, nullptr);
+  EXPECT_EQ(L"\x6B63\x5728\x8F93\x51FA", AfxGetControlText(window.m_hWnd));
+  EXPECT_EQ(L"\x53D6\x6D88", AfxGetControlText(GetDlgItem(window.m_hWnd, IDCANCEL)));
 }
 
 }  // namespace
