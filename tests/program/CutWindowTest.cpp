@@ -320,6 +320,8 @@ TEST_F(CutWindowTest, TheJobOptionsPageReadsItsNumbersBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SetDlgItemTextA(page, c.id, c.typed);
+    LeaveField(page, c.id);
+    if (c.limit >= 0) EXPECT_EQ(std::to_string(c.limit), Text(page, c.id));
     m_cut->GetOptionsBar().GetOptionsPage().ReadBack();
     if (c.limit >= 0) {
       EXPECT_EQ(c.limit, g_cutSettings.m_shareOutLimit);
@@ -368,6 +370,8 @@ TEST_F(CutWindowTest, ALengthLimitCutsAJobLongerThanOneStripInStrips) {
     PumpMessages();
     cut.push_back(FileBytes(path));
     EXPECT_GT(cut.back().size(), 100u);
+    EXPECT_EQ(limit == std::string("60") ? "100" : limit,
+              Text(OptionsPage(), IDC_CUT_LENGTH_LIMIT));
   }
   EXPECT_EQ(cut[1], cut[2]) << "60 is read as 100";
   EXPECT_NE(cut[0], cut[1]) << "strips of 100 cut as one";
