@@ -408,13 +408,22 @@ void CCutDeviceBar::OnForceCheck() {
 void CCutDeviceBar::OnMediaSizeDone(UINT id, bool width) {
   if (m_filling) return;
   int value = atoi(ControlText(id));
-  if (value <= 0) return;
   CFRect& media = m_settings.m_mediaRect;
+  const int shown = static_cast<int>(width ? media.right - media.left : media.bottom - media.top);
+  if (value <= 0 || value == shown) return;
+  RestartTiles();
   if (width)
     media.right = media.left + static_cast<float>(value);
   else
     media.bottom = media.top + static_cast<float>(value);
   if (HWND frame = Frame()) ::PostMessageA(frame, WM_COMMAND, kRedrawCommand, 0);
+}
+
+// The tiles count from where the media lies: after a new size they start again from the first,
+// or the rest would be stepped from a tile of the old size.
+void CCutDeviceBar::RestartTiles() {
+  const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
+  if (tiles.GetNumber() > 1) m_settings.m_mediaRect = tiles.GetTile(1, 1);
 }
 
 void CCutDeviceBar::OnMediaWidthDone() { OnMediaSizeDone(kMediaWidth, true); }
@@ -546,9 +555,11 @@ void CCutDeviceBar::ReportFileWritten(LPCSTR path, const CString& tileNote) {
 CString CCutDeviceBar::TileNote() {
   const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
   if (!tiles.IsTiled()) return CString();
+  const bool last = tiles.GetNumber() == tiles.GetCount();
   CString note;
-  note.Format(OutputText::Load(OutputText::kTiles), tiles.GetCount(), tiles.GetColumns(),
-              tiles.GetRows(), tiles.GetNumber(), tiles.GetColumn(), tiles.GetRow());
+  note.Format(OutputText::Load(last ? OutputText::kLastTile : OutputText::kTiles), tiles.GetCount(),
+              tiles.GetColumns(), tiles.GetRows(), tiles.GetNumber(), tiles.GetColumn(),
+              tiles.GetRow());
   return note;
 }
 

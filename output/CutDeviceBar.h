@@ -112,6 +112,8 @@ private:
   void FillSpeedList();
   void SelectPrefix(UINT comboId, const std::wstring& prefix);
   void OnMediaSizeDone(UINT id, bool width);
+  // Moves the media to the first of the job's tiles.
+  void RestartTiles();
   void RunDeviceCommand(LPCSTR title, bool test);
   // Cuts the part of the job in the strip; false when none of it lies there.
   bool WriteStrip(CCutProgress* progress, CGroupBlock* job, const CFRect& strip);

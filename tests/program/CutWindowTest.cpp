@@ -546,10 +546,11 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
     PumpMessages();
     ASSERT_EQ(before + 1, m_boxes.Count());
     CString note;
-    note.Format(OutputText::Load(OutputText::kTiles), 2, 2, 1, tile.column, tile.column, 1);
+    note.Format(OutputText::Load(tile.column == 2 ? OutputText::kLastTile : OutputText::kTiles), 2,
+                2, 1, tile.column, tile.column, 1);
     EXPECT_NE(std::string::npos, m_boxes.Last().text.find(path)) << m_boxes.Last().text;
     EXPECT_NE(std::string::npos, m_boxes.Last().text.find(note.GetString())) << m_boxes.Last().text;
-    Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
+    if (tile.column == 1) Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
     PumpMessages();
   }
   EXPECT_GT(FileBytes(m_folder.File("tile2.plt")).size(), 100u);
@@ -558,8 +559,6 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
   // The media holding the whole job says nothing of tiles.
   SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, static_cast<UINT>(job.right) + 50, FALSE);
   LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
-  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
-  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
   PumpMessages();
   EXPECT_FALSE(m_cut->GetCutView()->GetTiles().IsTiled());
   Click(DeviceBar(), IDC_CUT_OUTPUT);
