@@ -60,6 +60,8 @@ const int kPortNameChars = 200;
 const int kBarMargin = 6;
 // The speed list is stepped by a tenth of the maximum; the common maximum 48 steps by 8.
 const short kEightStepMaximum = 48;
+// Millimetres: no roll of media is wider; a wider width was most likely mistyped.
+const int kWidestMedia = 10000;
 
 // The frame is disabled while a job runs: nothing else may change the job or the bar meanwhile.
 class ModalState {
@@ -411,12 +413,33 @@ void CCutDeviceBar::OnMediaSizeDone(UINT id, bool width) {
   CFRect& media = m_settings.m_mediaRect;
   const int shown = static_cast<int>(width ? media.right - media.left : media.bottom - media.top);
   if (value <= 0 || value == shown) return;
+  if (width && !MediaWidthConfirmed(value)) {
+    ::SetDlgItemInt(m_hWnd, kMediaWidth, static_cast<UINT>(shown), FALSE);
+    return;
+  }
   RestartTiles();
   if (width)
     media.right = media.left + static_cast<float>(value);
   else
     media.bottom = media.top + static_cast<float>(value);
   if (HWND frame = Frame()) ::PostMessageA(frame, WM_COMMAND, kRedrawCommand, 0);
+}
+
+// A width past what the model cuts, or past any roll, is taken only when the user says so.
+bool CCutDeviceBar::MediaWidthConfirmed(int width) {
+  CString question;
+  if (m_device.m_maxWidth > 0 && width > m_device.m_maxWidth)
+    question.Format(OutputText::Load(OutputText::kMediaBeyondCutter), width, m_device.m_maxWidth);
+  else if (width > kWidestMedia)
+    question.Format(OutputText::Load(OutputText::kMediaBeyondLimit), width);
+  else
+    return true;
+  // The field loses the focus too when another window is chosen or this one closes (the editor
+  // shows first): then nothing is asked and the width is not taken.
+  HWND frame = Frame();
+  return frame && ::GetActiveWindow() == frame &&
+         AfxShowMessageBox(frame, question, OutputText::Load(OutputText::kCutOutput),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 // The tiles count from where the media lies: after a new size they start again from the first,

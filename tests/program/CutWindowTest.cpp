@@ -566,6 +566,36 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
   EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("\n\n")) << m_boxes.Last().text;
 }
 
+// A media width past the model's working width, or past 10 m where it names none, is taken only
+// when the user says so; else the field shows the width kept.
+TEST_F(CutWindowTest, AMediaWidthPastTheCuttersIsTakenOnlyWhenTheUserSaysSo) {
+  WritePrivateProfileStringA("HPGLSOFT", "mmMaxWidth", "1300", m_ini.c_str());
+  OpenCutWindow();
+  const struct {
+    const char *model, *typed;
+    int answer, width;
+  } cases[] = {{"HP-GL 刻字机, 软件补偿", "1300", IDNO, 1300},
+               {"HP-GL 刻字机, 软件补偿", "1301", IDNO, 1300},
+               {"HP-GL 刻字机", "10000", IDNO, 10000},
+               {"HP-GL 刻字机", "40040", IDYES, 40040}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ChooseModel(DeviceBar(), c.model);
+    m_boxes.SetAnswer(c.answer);
+    SetDlgItemTextA(DeviceBar(), IDC_CUT_MEDIA_WIDTH, c.typed);
+    LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+    EXPECT_EQ(std::to_string(c.width), Text(DeviceBar(), IDC_CUT_MEDIA_WIDTH));
+    EXPECT_EQ(c.width, g_cutSettings.m_mediaRect.right - g_cutSettings.m_mediaRect.left);
+  }
+  EXPECT_EQ(2u, m_boxes.Count());
+  // Closed while the field holds a width past 10 m: no question on the way out.
+  SetFocus(GetDlgItem(DeviceBar(), IDC_CUT_MEDIA_WIDTH));
+  SetDlgItemTextA(DeviceBar(), IDC_CUT_MEDIA_WIDTH, "50050");
+  m_cut->SendMessage(WM_CLOSE);
+  m_cut = nullptr;
+  EXPECT_EQ(2u, m_boxes.Count()) << m_boxes.Last().text;
+}
+
 // The arrow buttons step the media back no further than the origin, the last step stopping there:
 // the tiles end at the origin, the first one starting on it, whether the job begins there or
 // before it, across or down.
