@@ -577,7 +577,8 @@ TEST_F(CutWindowTest, AMediaWidthPastTheCuttersIsTakenOnlyWhenTheUserSaysSo) {
   } cases[] = {{"HP-GL 刻字机, 软件补偿", "1300", IDNO, 1300},
                {"HP-GL 刻字机, 软件补偿", "1301", IDNO, 1300},
                {"HP-GL 刻字机", "10000", IDNO, 10000},
-               {"HP-GL 刻字机", "40040", IDYES, 40040}};
+               {"HP-GL 刻字机", "40040", IDYES, 40040},
+               {"HP-GL 刻字机", "40040", IDNO, 40040}};  // left again unchanged: not asked again
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     ChooseModel(DeviceBar(), c.model);
