@@ -60,6 +60,8 @@ const int kPortNameChars = 200;
 const int kBarMargin = 6;
 // The speed list is stepped by a tenth of the maximum; the common maximum 48 steps by 8.
 const short kEightStepMaximum = 48;
+// Millimetres: no roll of media is wider; a wider width was most likely mistyped.
+const int kWidestMedia = 10000;
 
 // The frame is disabled while a job runs: nothing else may change the job or the bar meanwhile.
 class ModalState {
@@ -408,13 +410,43 @@ void CCutDeviceBar::OnForceCheck() {
 void CCutDeviceBar::OnMediaSizeDone(UINT id, bool width) {
   if (m_filling) return;
   int value = atoi(ControlText(id));
-  if (value <= 0) return;
   CFRect& media = m_settings.m_mediaRect;
+  const int shown = static_cast<int>(width ? media.right - media.left : media.bottom - media.top);
+  if (value <= 0 || value == shown) return;
+  if (width && !MediaWidthConfirmed(value)) {
+    ::SetDlgItemInt(m_hWnd, kMediaWidth, static_cast<UINT>(shown), FALSE);
+    return;
+  }
+  RestartTiles();
   if (width)
     media.right = media.left + static_cast<float>(value);
   else
     media.bottom = media.top + static_cast<float>(value);
   if (HWND frame = Frame()) ::PostMessageA(frame, WM_COMMAND, kRedrawCommand, 0);
+}
+
+// A width past what the model cuts, or past any roll, is taken only when the user says so.
+bool CCutDeviceBar::MediaWidthConfirmed(int width) {
+  CString question;
+  if (m_device.m_maxWidth > 0 && width > m_device.m_maxWidth)
+    question.Format(OutputText::Load(OutputText::kMediaBeyondCutter), width, m_device.m_maxWidth);
+  else if (width > kWidestMedia)
+    question.Format(OutputText::Load(OutputText::kMediaBeyondLimit), width);
+  else
+    return true;
+  // The field loses the focus too when another window is chosen or this one closes (the editor
+  // shows first): then nothing is asked and the width is not taken.
+  HWND frame = Frame();
+  return frame && ::GetActiveWindow() == frame &&
+         AfxShowMessageBox(frame, question, OutputText::Load(OutputText::kCutOutput),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
+
+// The tiles count from where the media lies: after a new size they start again from the first,
+// or the rest would be stepped from a tile of the old size.
+void CCutDeviceBar::RestartTiles() {
+  const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
+  if (tiles.GetNumber() > 1) m_settings.m_mediaRect = tiles.GetTile(1, 1);
 }
 
 void CCutDeviceBar::OnMediaWidthDone() { OnMediaSizeDone(kMediaWidth, true); }
@@ -546,9 +578,11 @@ void CCutDeviceBar::ReportFileWritten(LPCSTR path, const CString& tileNote) {
 CString CCutDeviceBar::TileNote() {
   const CMediaTiles tiles = CMediaTiles::OfJob(m_host.GetOutputBlocks(), m_settings);
   if (!tiles.IsTiled()) return CString();
+  const bool last = tiles.GetNumber() == tiles.GetCount();
   CString note;
-  note.Format(OutputText::Load(OutputText::kTiles), tiles.GetCount(), tiles.GetColumns(),
-              tiles.GetRows(), tiles.GetNumber(), tiles.GetColumn(), tiles.GetRow());
+  note.Format(OutputText::Load(last ? OutputText::kLastTile : OutputText::kTiles), tiles.GetCount(),
+              tiles.GetColumns(), tiles.GetRows(), tiles.GetNumber(), tiles.GetColumn(),
+              tiles.GetRow());
   return note;
 }
 

@@ -112,6 +112,10 @@ private:
   void FillSpeedList();
   void SelectPrefix(UINT comboId, const std::wstring& prefix);
   void OnMediaSizeDone(UINT id, bool width);
+  // False when the user does not want a width past the model's working width or any roll's.
+  bool MediaWidthConfirmed(int width);
+  // Moves the media to the first of the job's tiles.
+  void RestartTiles();
   void RunDeviceCommand(LPCSTR title, bool test);
   // Cuts the part of the job in the strip; false when none of it lies there.
   bool WriteStrip(CCutProgress* progress, CGroupBlock* job, const CFRect& strip);

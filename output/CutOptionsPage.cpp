@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CCutOptionsPage, CDialog)
   ON_BN_CLICKED(CCutOptionsPage::kHalfCutSettings, OnHalfCutSettings)
   ON_EN_KILLFOCUS(CCutOptionsPage::kPrecision, OnPrecisionDone)
   ON_EN_KILLFOCUS(CCutOptionsPage::kZoom, OnZoomDone)
+  ON_EN_KILLFOCUS(CCutOptionsPage::kLengthLimit, TakeLengthLimit)
   ON_BN_CLICKED(CCutOptionsPage::kMirror, OnMirror)
   ON_BN_CLICKED(CCutOptionsPage::kRotate, OnRotate)
   ON_WM_DRAWITEM()
@@ -122,7 +123,13 @@ void CCutOptionsPage::ReadBack() {
   m_settings.m_sort = Checked(kSort);
   m_settings.m_halfCut = Checked(kHalfCut);
   m_settings.m_mmPageGap = PageGapFromText(Text(kPageGap));
+  TakeLengthLimit();
+}
+
+// The field shows the limit the strips are cut by (below 100 they are 100 long).
+void CCutOptionsPage::TakeLengthLimit() {
   m_settings.m_shareOutLimit = LengthLimitFromText(Text(kLengthLimit));
+  ::SetDlgItemInt(m_hWnd, kLengthLimit, static_cast<UINT>(m_settings.m_shareOutLimit), TRUE);
 }
 
 void CCutOptionsPage::OnAutoFeed() { m_settings.m_autoFeed = Checked(kAutoFeed); }

@@ -77,6 +77,7 @@ protected:
   void OnHalfCutSettings();
   void OnPrecisionDone();
   void OnZoomDone();
+  void TakeLengthLimit();
   void OnMirror();
   void OnRotate();
   void OnDrawItem(int id, LPDRAWITEMSTRUCT item);

@@ -115,6 +115,7 @@ void CCutterDevice::ResetProfile() {
   m_ratioX = m_ratioY = 1.0f;
   m_overcut = 0;
   m_outMethod = 2;
+  m_maxWidth = 0;
   // Until a model's section is read, every command is empty: a job would send nothing.
   m_profileProblem = OutputText::Load(OutputText::kNoModel);
 }
@@ -205,6 +206,7 @@ void CCutterDevice::LoadValues() {
   m_outMethod = ToShort(m_profileFile.GetInt(section, "OutMethod", 2));
   m_ratioX = RatioOrOne(m_profileFile.GetFloat(section, "RatioX", 1.0f));
   m_ratioY = RatioOrOne(m_profileFile.GetFloat(section, "RatioY", 1.0f));
+  m_maxWidth = m_profileFile.GetInt(section, "mmMaxWidth", 0);
 }
 
 void CCutterDevice::ReportProfileProblem() const {

@@ -110,6 +110,7 @@ public:
   float m_ratioY;
   int m_overcut;  // device steps
   short m_outMethod;
+  int m_maxWidth;  // mm across the media ("mmMaxWidth"); 0: the model names none
 
 private:
   struct TemplateKey;

@@ -44,6 +44,11 @@ const Text kCancel = {51005, "取消"};
 const Text kFileWritten = {51006, "切割数据已写入文件:\n%s"};
 // A job larger than the media: tiles, columns, rows, then the tile cut, its column and its row.
 const Text kTiles = {56800, "这个作业跨 %d 块材料 (%d 列 × %d 行), 这次切割的是第 %d 块 (第 %d 列, 第 %d 行)。请用调整页的翻页按钮移动材料, 再输出其余各块。"};
+// The last of them, with the same values.
+const Text kLastTile = {58100, "这个作业跨 %d 块材料 (%d 列 × %d 行), 这次切割的是最后一块: 第 %d 块 (第 %d 列, 第 %d 行)。前面各块都切过的话, 这个作业就切完了。"};
+// A media width typed past the model's working width (the width, then the working width) or 10 m.
+const Text kMediaBeyondCutter = {58101, "材料宽 %d 毫米, 超过了刻字机的工作宽度 %d 毫米。要使用这个材料宽吗?"};
+const Text kMediaBeyondLimit = {58102, "材料宽 %d 毫米, 超过了 10 米。要使用这个材料宽吗?"};
 
 // The USB plug-in of a port.
 const Text kPlugInFailed = {51010, "USB 刻字机插件 \"%s\" 没有开始输出。"};

@@ -28,6 +28,7 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "output/CutProgressDlg.h"
+#include "output/CutProgressWnd.h"
 #include "output/MediaTiles.h"
 #include "output/OutputTexts.h"
 #include "output/SerialRecording.h"
@@ -319,6 +320,8 @@ TEST_F(CutWindowTest, TheJobOptionsPageReadsItsNumbersBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed);
     SetDlgItemTextA(page, c.id, c.typed);
+    LeaveField(page, c.id);
+    if (c.limit >= 0) EXPECT_EQ(std::to_string(c.limit), Text(page, c.id));
     m_cut->GetOptionsBar().GetOptionsPage().ReadBack();
     if (c.limit >= 0) {
       EXPECT_EQ(c.limit, g_cutSettings.m_shareOutLimit);
@@ -367,6 +370,8 @@ TEST_F(CutWindowTest, ALengthLimitCutsAJobLongerThanOneStripInStrips) {
     PumpMessages();
     cut.push_back(FileBytes(path));
     EXPECT_GT(cut.back().size(), 100u);
+    EXPECT_EQ(limit == std::string("60") ? "100" : limit,
+              Text(OptionsPage(), IDC_CUT_LENGTH_LIMIT));
   }
   EXPECT_EQ(cut[1], cut[2]) << "60 is read as 100";
   EXPECT_NE(cut[0], cut[1]) << "strips of 100 cut as one";
@@ -541,10 +546,11 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
     PumpMessages();
     ASSERT_EQ(before + 1, m_boxes.Count());
     CString note;
-    note.Format(OutputText::Load(OutputText::kTiles), 2, 2, 1, tile.column, tile.column, 1);
+    note.Format(OutputText::Load(tile.column == 2 ? OutputText::kLastTile : OutputText::kTiles), 2,
+                2, 1, tile.column, tile.column, 1);
     EXPECT_NE(std::string::npos, m_boxes.Last().text.find(path)) << m_boxes.Last().text;
     EXPECT_NE(std::string::npos, m_boxes.Last().text.find(note.GetString())) << m_boxes.Last().text;
-    Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
+    if (tile.column == 1) Click(AdjustPage(), IDC_CUT_STEP_RIGHT);
     PumpMessages();
   }
   EXPECT_GT(FileBytes(m_folder.File("tile2.plt")).size(), 100u);
@@ -553,13 +559,42 @@ TEST_F(CutWindowTest, AnOutputOfAJobWiderThanTheMediaSaysWhichOfItsTilesWasCut) 
   // The media holding the whole job says nothing of tiles.
   SetDlgItemInt(DeviceBar(), IDC_CUT_MEDIA_WIDTH, static_cast<UINT>(job.right) + 50, FALSE);
   LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
-  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
-  Click(AdjustPage(), IDC_CUT_STEP_LEFT);
   PumpMessages();
   EXPECT_FALSE(m_cut->GetCutView()->GetTiles().IsTiled());
   Click(DeviceBar(), IDC_CUT_OUTPUT);
   PumpMessages();
   EXPECT_EQ(std::string::npos, m_boxes.Last().text.find("\n\n")) << m_boxes.Last().text;
+}
+
+// A media width past the model's working width, or past 10 m where it names none, is taken only
+// when the user says so; else the field shows the width kept.
+TEST_F(CutWindowTest, AMediaWidthPastTheCuttersIsTakenOnlyWhenTheUserSaysSo) {
+  WritePrivateProfileStringA("HPGLSOFT", "mmMaxWidth", "1300", m_ini.c_str());
+  OpenCutWindow();
+  const struct {
+    const char *model, *typed;
+    int answer, width;
+  } cases[] = {{"HP-GL 刻字机, 软件补偿", "1300", IDNO, 1300},
+               {"HP-GL 刻字机, 软件补偿", "1301", IDNO, 1300},
+               {"HP-GL 刻字机", "10000", IDNO, 10000},
+               {"HP-GL 刻字机", "40040", IDYES, 40040},
+               {"HP-GL 刻字机", "40040", IDNO, 40040}};  // left again unchanged: not asked again
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ChooseModel(DeviceBar(), c.model);
+    m_boxes.SetAnswer(c.answer);
+    SetDlgItemTextA(DeviceBar(), IDC_CUT_MEDIA_WIDTH, c.typed);
+    LeaveField(DeviceBar(), IDC_CUT_MEDIA_WIDTH);
+    EXPECT_EQ(std::to_string(c.width), Text(DeviceBar(), IDC_CUT_MEDIA_WIDTH));
+    EXPECT_EQ(c.width, g_cutSettings.m_mediaRect.right - g_cutSettings.m_mediaRect.left);
+  }
+  EXPECT_EQ(2u, m_boxes.Count());
+  // Closed while the field holds a width past 10 m: no question on the way out.
+  SetFocus(GetDlgItem(DeviceBar(), IDC_CUT_MEDIA_WIDTH));
+  SetDlgItemTextA(DeviceBar(), IDC_CUT_MEDIA_WIDTH, "50050");
+  m_cut->SendMessage(WM_CLOSE);
+  m_cut = nullptr;
+  EXPECT_EQ(2u, m_boxes.Count()) << m_boxes.Last().text;
 }
 
 // The arrow buttons step the media back no further than the origin, the last step stopping there:
@@ -938,8 +973,8 @@ TEST_F(CutWindowTest, TheDeviceBarFitsItsTextsInBothLanguages) {
 }
 
 // Cancel sets the profile's stop flag and leaves the dialog open; the profile's port, which
-// watches that flag, takes nothing more.
-TEST(CutProgressDialog, CancelStaysOpenAndReachesThePort) {
+// watches that flag, takes nothing more. The window made at run time keeps its Chinese texts.
+TEST(EnglishSystemCutProgress, CancelStaysOpenAndReachesThePort) {
   TempFolder folder;
   CCutterDevice device;
   device.m_stop = 1;
@@ -957,6 +992,9 @@ TEST(CutProgressDialog, CancelStaysOpenAndReachesThePort) {
   EXPECT_TRUE(IsWindow(dialog.m_hWnd));
   EXPECT_FALSE(device.m_port.WriteString("PU0,0;"));
   device.m_port.Close();
+  CCutProgressWnd window("正在输出", &device.m_stop, nullptr);
+  EXPECT_EQ(L"\x6B63\x5728\x8F93\x51FA", AfxGetControlText(window.m_hWnd));
+  EXPECT_EQ(L"\x53D6\x6D88", AfxGetControlText(GetDlgItem(window.m_hWnd, IDCANCEL)));
 }
 
 }  // namespace

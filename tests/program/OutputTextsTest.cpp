@@ -51,6 +51,7 @@ TEST(OutputTexts, AreResourcesWithTheSameConversionsInBothLanguages) {
       kErrorCaption, kSendFailed, kCutOutput, kClipping, kScaling, kCutting, kTestTitle,
       kResetTitle, kCancel, kFileWritten, kTiles, kPlugInFailed, kPlugInLost, kPlotterNotAttached,
       kPlotSent, kPlotStopped,
+      kLastTile, kMediaBeyondCutter, kMediaBeyondLimit,
       kPlotRefused, kOffsetRefused,
       kRatioRefused, kOvercutRefused, kUnlistedSpeed, kUnsupportedDataBits, kRunFailed,
       kManagerSilent, kJobFileFailed, kDataPathTooLong, kNoModel, kModelNotListed,

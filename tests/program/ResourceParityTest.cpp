@@ -17,7 +17,10 @@
 #include "framework/ControlBar.h"
 #include "framework/Dialog.h"
 #include "framework/DialogBar.h"
+#include "framework/GbkText.h"
 #include "framework/ResourceModule.h"
+#include "framework/TextButton.h"
+#include "framework/WideText.h"
 #include "resources/Resource.h"
 #include "support/DialogTextFit.h"
 
@@ -452,10 +455,13 @@ TEST(EnglishSystemDialogTexts, EveryTemplateShowsItsOwnTextsInEitherLanguage) {
       const TemplateTexts texts = ReadTemplate(RawResource(module, RT_DIALOG, id));
       for (bool bar : {false, true}) {
         SCOPED_TRACE("dialog " + std::to_string(id) + (bar ? " as a bar" : ""));
+        CTextButton ok;
         CDialog dialog(id, &parent);
         CDialogBar strip;
         HWND window = MadeThroughTheFramework(id, bar, &parent, dialog, strip);
         ASSERT_NE(nullptr, window);
+        if (!bar && ok.TakeOver(IDOK, &dialog))
+          EXPECT_EQ(dialogfit::TextOf(ok.m_hWnd), CGbkText::ToWide(AfxGetGbkText(ok.m_hWnd)));
         if (!bar)
           EXPECT_EQ(dialogfit::Utf8(texts.title), dialogfit::Utf8(dialogfit::TextOf(window)));
         size_t item = 0;
