@@ -7,11 +7,25 @@
 // in user units (anisotropic scaling makes them elliptic); arcs of more than a turn draw at most
 // two. Every pen-down run becomes a sub-path (closed when it ends where it began), a circle,
 // wedge or rectangle one of its own, closed; the runs of one pen one curve in that pen's colour,
-// and its filled shapes (WG, RA, RR) one solid curve. Labels (LB) are counted as text left out;
-// commands that draw what the reader does not (polygon fills FP, encoded polylines PE, user
-// characters UC, ticks XT and YT) or place it otherwise (a rotation RO, a window IW, scaling
-// points IR, and scaling that makes no drawing) as other objects left out; other commands are
-// skipped with their parameters, printer escapes passed over.
+// and each of its filled shapes (WG, RA, RR, FP) a solid curve of its own (up to kMostCurves of
+// them; the rest share curves).
+//
+// HP-GL/2's polygon mode (PM0 begins the buffer at the pen, PM1 closes a subpolygon, PM2 closes
+// and ends it) takes the pen moves, arcs, Bezier curves and circles (each circle a subpolygon of
+// its own) into the buffer (CHpglPolygon) instead of drawing them; FP fills it, its every piece a
+// boundary, and EP edges what was given with the pen down. The polygon commands of rectangles
+// and wedges put their shapes into the buffer too. A shape edged right after it was filled, or
+// filled right after it was edged (EP, then FP past commands that only choose the pen and how it
+// draws), is the filled shape alone: programs draw a bordered shape so, and a cutter would cut it
+// twice. RO turns the plotter's coordinates by 90, 180 or 270 degrees counter-clockwise within
+// the frame of the default scaling points, as HP-GL/2 does: the pen stays where it is on the
+// paper, and what lay at the frame's lower left corner lies at the corner turned there.
+//
+// Labels (LB) are counted as text left out; commands that draw what the reader does not
+// (encoded polylines PE, user characters UC, ticks XT and YT) or place it otherwise (a rotation
+// other than the four, a window IW, scaling points IR, and scaling that makes no drawing) as
+// other objects left out; other commands are skipped with their parameters, printer escapes
+// passed over.
 //
 // The file is gone through twice: first only counting the points each pen-down run, each pen and
 // the whole plot would take, so that a plot no drawing can hold is refused before anything is
@@ -24,6 +38,7 @@
 #include <vector>
 
 #include "addons/importfilter/FormatReader.h"
+#include "addons/importfilter/HpglPolygon.h"
 #include "addons/importfilter/ImportMatrix.h"
 
 class CHpglReader : public CFormatReader {
@@ -57,6 +72,10 @@ private:
     // SC's values: x min, x max or factor, y min, y max or factor, kind, left, bottom.
     double scaling[7] = {};
     ImportMatrix user;  // user units to plotter units
+    int rotation = 0;   // RO, degrees
+    ImportMatrix turn;  // plotter units as turned onto the page's
+    bool polygonMode = false;
+    double subpolygonX = 0, subpolygonY = 0;  // where the subpolygon being given began
   };
 
   struct Pen;
@@ -110,6 +129,10 @@ private:
   // when they make no drawing.
   bool UpdateScaling();
   void Initialise();
+  // RO: the pen keeps its place on the page, its coordinates turned.
+  void Rotate(double degrees);
+  // A point of the turned plotter units on the page.
+  ImportPoint2 OnPage(double x, double y) const;
   ImportPoint2 UserPosition() const;
   ImportPoint2 ToPlotter(ImportPoint2 user) const;
   // A place given in user units, from the pen when relative.
@@ -131,19 +154,36 @@ private:
   bool ReadRectangle(Track track, bool relative);
   bool ReadBeziers(bool relative);
 
-  // Ends the run there is and begins one on the track at the point (plotter units).
+  // Polygon mode (PM0, PM1, PM2), and pen moves, arcs and curves going into the buffer.
+  void ReadPolygonMode(int mode);
+  void AddToPolygon(double x, double y);
+  // The buffer's path to append to from the pen, which begins a subpolygon when one is due.
+  CImportPath& PolygonPathFromPen();
+  // FP and EP, and the rectangles' and wedges' shapes put into the buffer and painted.
+  void Paint(CHpglPolygon&& shape, bool filled);
+  void FillPolygon(const CHpglPolygon& polygon);
+  void EdgePolygon(const CHpglPolygon& polygon);
+  // Whether FP comes next, past commands that only choose the pen and how it draws.
+  bool FillFollows() const;
+
+  // Ends the run there is and begins one on the track at the point (plotter units on the page,
+  // as the run's points are).
   void BeginRun(Track track, double x, double y);
   void LineTo(double x, double y);
   void CurveTo(const ImportPoint2 (&points)[3]);
   void ArcTo(const Arc& arc, double endX, double endY);
+  // A new sub-path of a fill's run, the one before closed.
+  void SubpathTo(double x, double y);
+  void CloseSubpath();
   // The run's end: closed when asked or when it ends where it began.
   void EndRun(bool close = false);
   // Counts points the pen's path takes; false, the plot too complex, beyond a limit.
   bool AddPoints(size_t count);
   // The path the run that begins now draws into: a new one where the plan starts a curve.
   CImportPath& PathOfNewRun(Pen& pen, Track track);
-  // Plans the run that just ended into the track's curves.
-  void PlanRun(Curves& curves, size_t points);
+  // Plans the run that just ended into the track's curves; one of its own begins a curve and
+  // ends it.
+  void PlanRun(Curves& curves, size_t points, bool own);
   void SkipEscape();
   void SkipLabel();
   void LeftOut(int* counter);
@@ -165,4 +205,7 @@ private:
   size_t m_points = 0;
   std::map<int, Pen> m_pens;
   std::vector<int> m_penOrder;
+  CHpglPolygon m_polygon;
+  bool m_filledShown = false;  // the buffer's fill is the last thing drawn
+  size_t m_ownFills = 0;       // fills planned as curves of their own
 };
