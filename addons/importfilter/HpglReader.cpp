@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/ImportColour.h"
 #include "model/geometry/PointRecord.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr int Code(char first, char second) { return first << 8 | second; }
 // Commands that draw what the reader does not draw, and commands that place the drawing in a
 // way the reader does not follow when they have a parameter other than 0.
 const int kNotDrawn[] = {Code('U', 'C'), Code('X', 'T'), Code('Y', 'T')};
-const int kPlacedOtherwise[] = {Code('I', 'W'), Code('I', 'R')};
+const int kPlacedOtherwise[] = {Code('I', 'R')};
 // Commands that only choose the pen and how it draws: a fill after them fills what was edged
 // before them.
 const int kPenChoices[] = {Code('S', 'P'), Code('F', 'T'), Code('L', 'T'), Code('P', 'W'),
@@ -114,11 +115,11 @@ void CHpglReader::Read(const char* data, size_t size, CImportedDrawing* drawing,
   Pass(true);
   if (m_failed) return;
   // A pen's filled shapes first, its lines over them.
-  for (int pen : m_penOrder) {
+  for (const Ink& ink : m_penOrder) {
     for (Track track : {kFill, kOutline}) {
-      Curves& curves = m_pens[pen].tracks[track];
+      Curves& curves = m_pens[ink].tracks[track];
       for (CImportPath& path : curves.paths)
-        drawing->AddPath(std::move(path), PenColour(pen), track == kFill);
+        drawing->AddPath(std::move(path), ink.second, track == kFill);
       curves.paths.clear();
     }
   }
@@ -154,7 +155,9 @@ void CHpglReader::Pass(bool drawing) {
       ++m_at;  // separators, terminators and stray bytes between commands
     }
   }
-  if (!m_failed) EndRun();
+  if (m_failed) return;
+  EndRun();
+  EndWindow();
 }
 
 bool CHpglReader::NextParameter(double* value) {
@@ -227,7 +230,7 @@ void CHpglReader::ReadCommand(char first, char second) {
     LeftOut(&m_report->others);
     return;
   }
-  if (ReadDrawingCommand(command)) return;
+  if (ReadDrawingCommand(command) || ReadColour(command)) return;
   if (IsOneOf(kNotDrawn, command)) {
     SkipParameters();
     LeftOut(&m_report->others);
@@ -256,6 +259,9 @@ bool CHpglReader::ReadDrawingCommand(int command) {
       m_plotter.relative = m_plotter.scaled = m_plotter.polygonMode = false;
       m_polygon.Clear();
       UpdateScaling();
+      return true;
+    case Code('I', 'W'):
+      ReadWindow();
       return true;
     case Code('R', 'O'):
     case Code('P', 'M'): {
@@ -340,8 +346,78 @@ bool CHpglReader::ReadDrawingCommand(int command) {
   return true;
 }
 
+bool CHpglReader::ReadColour(int command) {
+  Plotter& p = m_plotter;
+  double values[6];
+  if (command == Code('F', 'T')) {
+    const int count = Parameters(values, 2);
+    p.shaded = count >= 1 && values[0] == 10;
+    if (p.shaded && count == 2) p.shading = std::max(0.0, std::min(100.0, values[1]));
+  } else if (command == Code('C', 'R')) {
+    static const double kDefaultRange[6] = {0, 255, 0, 255, 0, 255};
+    const int count = Parameters(values, 6);
+    const double* chosen = count ? values : kDefaultRange;
+    if (count == 0 || count == 6) std::copy(chosen, chosen + 6, p.colourRange);
+  } else if (command == Code('P', 'C')) {
+    const int count = Parameters(values, 4);
+    EndRun();  // what follows is drawn in the new colour
+    if (count == 0) p.colours.clear();
+    if (count == 1) p.colours.erase(static_cast<int>(values[0]));
+    const double* range = p.colourRange;
+    auto unit = [&](int i) {
+      return (values[i] - range[2 * i - 2]) / (range[2 * i - 1] - range[2 * i - 2]);
+    };
+    if (count == 4)
+      p.colours[static_cast<int>(values[0])] = CImportColour::Rgb(unit(1), unit(2), unit(3));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+DWORD CHpglReader::ColourOf(Track track) const {
+  const auto set = m_plotter.colours.find(m_plotter.pen);
+  const DWORD colour = set != m_plotter.colours.end() ? set->second : PenColour(m_plotter.pen);
+  if (track != kFill || !m_plotter.shaded) return colour;
+  // So much of the pen's colour over white.
+  auto shade = [this](DWORD channel) {
+    return 1 - (1 - channel / 255.0) * m_plotter.shading / 100;
+  };
+  return CImportColour::Rgb(shade(colour >> 16 & 0xFF), shade(colour >> 8 & 0xFF),
+                            shade(colour & 0xFF));
+}
+
+void CHpglReader::ReadWindow() {
+  double values[4];
+  const int count = Parameters(values, 4);
+  if (m_failed) return;
+  EndRun();
+  EndWindow();
+  Plotter& p = m_plotter;
+  p.windowed = count == 4;
+  if (!p.windowed) return;
+  const ImportPoint2 a = ToPlotter(values[0], values[1], false);
+  const ImportPoint2 b = ToPlotter(values[2], values[3], false);
+  const ImportPoint2 corners[2] = {OnPage(a.x, a.y), OnPage(b.x, b.y)};
+  p.window[0] = std::min(corners[0].x, corners[1].x);
+  p.window[1] = std::min(corners[0].y, corners[1].y);
+  p.window[2] = std::max(corners[0].x, corners[1].x);
+  p.window[3] = std::max(corners[0].y, corners[1].y);
+}
+
+void CHpglReader::EndWindow() {
+  if (m_windowCut) LeftOut(&m_report->others);
+  m_windowCut = false;
+}
+
+inline void CHpglReader::Drawn(double x, double y) {
+  const double* w = m_plotter.window;
+  if (m_plotter.windowed && (x < w[0] || y < w[1] || x > w[2] || y > w[3])) m_windowCut = true;
+}
+
 void CHpglReader::Initialise() {
   EndRun();
+  EndWindow();
   Plotter fresh;
   fresh.pen = m_plotter.pen;
   fresh.labelEnd = m_plotter.labelEnd;
@@ -788,9 +864,12 @@ void CHpglReader::BeginRun(Track track, double x, double y) {
   m_run.track = track;
   m_run.startX = m_run.lastX = x;
   m_run.startY = m_run.lastY = y;
-  m_run.pen = &m_pens[m_plotter.pen];
-  if (!AddPoints(1) || !m_drawing) return;
-  if (!m_run.pen->listed) m_penOrder.push_back(m_plotter.pen);
+  const Ink ink = {m_plotter.pen, ColourOf(track)};
+  m_run.pen = &m_pens[ink];
+  if (!AddPoints(1)) return;
+  Drawn(x, y);
+  if (!m_drawing) return;
+  if (!m_run.pen->listed) m_penOrder.push_back(ink);
   m_run.pen->listed = true;
   m_run.path = &PathOfNewRun(*m_run.pen, track);
   m_run.path->MoveTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
@@ -798,6 +877,7 @@ void CHpglReader::BeginRun(Track track, double x, double y) {
 
 inline void CHpglReader::LineTo(double x, double y) {
   if (!AddPoints(1)) return;
+  Drawn(x, y);
   if (m_drawing) m_run.path->LineTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
   m_run.lastX = x;
   m_run.lastY = y;
@@ -805,6 +885,7 @@ inline void CHpglReader::LineTo(double x, double y) {
 
 void CHpglReader::CurveTo(const ImportPoint2 (&points)[3]) {
   if (!AddPoints(3)) return;
+  Drawn(points[2].x, points[2].y);
   if (m_drawing) {
     m_run.path->CurveTo(points[0].x / kUnitsPerMillimetre, points[0].y / kUnitsPerMillimetre,
                         points[1].x / kUnitsPerMillimetre, points[1].y / kUnitsPerMillimetre,
@@ -816,6 +897,7 @@ void CHpglReader::CurveTo(const ImportPoint2 (&points)[3]) {
 
 void CHpglReader::ArcTo(const Arc& arc, double endX, double endY) {
   if (!AddPoints(3 * CArcBeziers::Pieces(arc.t1 - arc.t0))) return;
+  Drawn(endX, endY);
   if (m_drawing) {
     const double mm = 1 / kUnitsPerMillimetre;
     CArcBeziers::AppendPieces(m_run.path, arc.centre, arc.u, arc.v, arc.t0, arc.t1,
@@ -829,6 +911,7 @@ void CHpglReader::ArcTo(const Arc& arc, double endX, double endY) {
 void CHpglReader::SubpathTo(double x, double y) {
   CloseSubpath();
   if (!AddPoints(1)) return;
+  Drawn(x, y);
   if (m_drawing) m_run.path->MoveTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
   m_run.startX = m_run.lastX = x;
   m_run.startY = m_run.lastY = y;

@@ -1,6 +1,7 @@
 // CHpglReader: HP-GL plot files (.PLT) as cutters and our own file output write them, and the
 // drawing commands of HP-GL and HP-GL/2 other programs write: pen moves IN, PU, PD, PA, PR and
-// SP, with their coordinates separated by commas or spaces, in plotter units of 0.025 mm; the
+// SP (pens in HP-GL/2's palette, or in their colours from PC and CR; fills shaded by FT10 lighten
+// them), with their coordinates separated by commas or spaces, in plotter units of 0.025 mm; the
 // user units of IP and SC (anisotropic, isotropic and point-factor scaling), in which every
 // coordinate after them is given; circles CI, arcs AA, AR, AT and RT, wedges EW and WG,
 // rectangles EA, ER, RA and RR and Bezier curves BZ and BR. Arcs are exact circle pieces, drawn
@@ -23,9 +24,9 @@
 //
 // Labels (LB) are counted as text left out; commands that draw what the reader does not
 // (encoded polylines PE, user characters UC, ticks XT and YT) or place it otherwise (a rotation
-// other than the four, a window IW, scaling points IR, and scaling that makes no drawing) as
-// other objects left out; other commands are skipped with their parameters, printer escapes
-// passed over.
+// other than the four, a window IW that cuts off something drawn, scaling points IR, and
+// scaling that makes no drawing) as other objects left out; other commands are skipped with their
+// parameters, printer escapes passed over.
 //
 // The file is gone through twice: first only counting the points each pen-down run, each pen and
 // the whole plot would take, so that a plot no drawing can hold is refused before anything is
@@ -71,14 +72,22 @@ private:
     bool scaled = false;
     // SC's values: x min, x max or factor, y min, y max or factor, kind, left, bottom.
     double scaling[7] = {};
-    ImportMatrix user;  // user units to plotter units
-    int rotation = 0;   // RO, degrees
-    ImportMatrix turn;  // plotter units as turned onto the page's
+    ImportMatrix user;                                 // user units to plotter units
+    std::map<int, DWORD> colours;                      // pens' colours set by PC
+    double colourRange[6] = {0, 255, 0, 255, 0, 255};  // CR: black and white of each
+    bool shaded = false;                               // FT10: fills the pen shaded
+    double shading = 100;                              // percent
+    int rotation = 0;                                  // RO, degrees
+    bool windowed = false;
+    double window[4] = {};  // IW: left, bottom, right and top, on the page
+    ImportMatrix turn;      // plotter units as turned onto the page's
     bool polygonMode = false;
     double subpolygonX = 0, subpolygonY = 0;  // where the subpolygon being given began
   };
 
   struct Pen;
+  // A pen with the colour it draws in: PC may change it, and a shaded fill lightens it.
+  typedef std::pair<int, DWORD> Ink;
   // The sub-path being drawn, in plotter units, with the pen that draws it and, in the second
   // pass, the path it goes into.
   struct Run {
@@ -122,6 +131,10 @@ private:
   void ReadCommand(char first, char second);
   // Commands that place the pen or draw; false when the command is none of them.
   bool ReadDrawingCommand(int command);
+  // Commands that choose the pen's colour and a fill's shading (PC, CR, FT); false for others.
+  bool ReadColour(int command);
+  // The colour the pen draws the track in now.
+  DWORD ColourOf(Track track) const;
   void ReadPenMoves();
   void ReadScalingPoints();
   void ReadScaling();
@@ -133,6 +146,11 @@ private:
   void Rotate(double degrees);
   // A point of the turned plotter units on the page.
   ImportPoint2 OnPage(double x, double y) const;
+  // IW: a window that cut off something drawn is counted as left out when it ends.
+  void ReadWindow();
+  void EndWindow();
+  // Notes a point drawn (on the page) outside the window.
+  void Drawn(double x, double y);
   ImportPoint2 UserPosition() const;
   ImportPoint2 ToPlotter(ImportPoint2 user) const;
   // A place given in user units, from the pen when relative.
@@ -203,9 +221,10 @@ private:
   Run m_run;
   int m_moves = 0;  // pen commands read: none means the file is no plot file
   size_t m_points = 0;
-  std::map<int, Pen> m_pens;
-  std::vector<int> m_penOrder;
+  std::map<Ink, Pen> m_pens;
+  std::vector<Ink> m_penOrder;
   CHpglPolygon m_polygon;
   bool m_filledShown = false;  // the buffer's fill is the last thing drawn
+  bool m_windowCut = false;    // something drawn lay outside the window
   size_t m_ownFills = 0;       // fills planned as curves of their own
 };

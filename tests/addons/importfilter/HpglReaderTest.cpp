@@ -197,13 +197,27 @@ TEST(HpglReader, PolygonsFillAndEdgeTheirBufferAndRotationsTurnThePlot) {
   }
 }
 
+TEST(HpglReader, PensTakeTheirColoursAndShadedFillsLightenThem) {
+  // PC gives a pen its colour (in the range of CR); PC alone puts the palette back; FT10 fills
+  // with so much of the pen's colour over white, FT alone in full.
+  Reading reading =
+      Read(kPlot,
+           "IN;SP1;PC1,255,128,0;PU0,0;PD400,0;SP2;FT10,25;RA800,400;FT;PU0,800;"
+           "RA400,1200;CR0,100,0,100,0,100;PC3,100,0,50;SP3;PD1200,800;PC;PD1200,1200;");
+  ASSERT_EQ(5u, reading.curves.size());
+  const DWORD colours[] = {0xFF8000, 0xFFBFBF, 0xFF0000, 0xFF0080, 0x00FF00};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(colours[i], reading.curves[i].colour) << i;
+}
+
 TEST(HpglReader, CommandsThatDrawOtherwiseAreCountedAsLeftOut) {
-  // Encoded polylines, user characters, ticks, a rotation that is no quarter turn, a window,
-  // scaling points in percent and scaling that makes no drawing; rotating by 0, a window and
-  // percent points put back, and fills and edges of no polygon are nothing left out.
+  // Encoded polylines, user characters, ticks, a rotation that is no quarter turn, a window
+  // that cuts off what is drawn, scaling points in percent and scaling that makes no drawing;
+  // rotating by 0, a window round what is drawn, a window and percent points put back, and
+  // fills and edges of no polygon are nothing left out.
   Reading reading = Read(kPlot,
                          "IN;PU0,0;PD400,0,400,400;PM2;FP;PE<=#;UC2,4,99;XT;YT;RO45;IW0,0,9,9;"
-                         "IR10,10;SC0,0,0,0;SC1,2;SC0,1,0,1,3;IP5;RO0;IW;IR;SC0,1,0,1;PA;EP;");
+                         "PU0,0;PD4,4,400,0;IR10,10;SC0,0,0,0;SC1,2;SC0,1,0,1,3;IP5;RO0;"
+                         "IW0,0,500,500;PD9,9;IW;IR;SC0,1,0,1;PA;EP;");
   ASSERT_TRUE(reading.read);
   EXPECT_EQ(11, reading.report.others);
 }
