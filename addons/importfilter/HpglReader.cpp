@@ -136,6 +136,7 @@ void CHpglReader::Pass(bool drawing) {
   m_polygon.Clear();
   m_filledShown = false;
   m_ownFills = 0;
+  m_edgeWork = 0;
   for (auto& pen : m_pens)
     for (Curves& curves : pen.second.tracks) curves.runs = 0;
   while (!AtEnd() && !m_failed) {
@@ -278,12 +279,13 @@ bool CHpglReader::ReadDrawingCommand(int command) {
     case Code('F', 'P'):
     case Code('E', 'P'):
       SkipParameters();
-      // Neither inside polygon mode nor on an empty buffer; an edge a fill follows is that fill.
+      // Neither inside polygon mode nor on an empty buffer; an edge of the fill shown, or one
+      // a fill follows, is that fill.
       if (m_plotter.polygonMode || m_polygon.IsEmpty() || m_failed) return true;
       if (command == Code('F', 'P'))
         FillPolygon(m_polygon);
-      else if (!FillFollows())
-        Paint(CHpglPolygon(m_polygon), false);
+      else if (!m_filledShown && !FillFollows())
+        EdgePolygon(m_polygon);
       break;
     case Code('S', 'P'): {
       double pen = 0;
@@ -814,6 +816,12 @@ void CHpglReader::FillPolygon(const CHpglPolygon& polygon) {
 
 void CHpglReader::EdgePolygon(const CHpglPolygon& polygon) {
   const std::vector<ImportPathPoint>& points = polygon.Points();
+  // Pieces drawn with the pen up add nothing, yet take their time.
+  m_edgeWork += points.size();
+  if (m_edgeWork > kMostEdgeWork) {
+    TooComplex();
+    return;
+  }
   size_t from = 0;  // where the next piece begins
   for (size_t i = 0; i < points.size() && !m_failed; ++i) {
     const ImportPathPoint& p = points[i];

@@ -49,6 +49,8 @@ public:
   static constexpr double kLargestCoordinate = 1.0e8;
   // Pens that draw: each is a curve of its own.
   static const size_t kMostPens = 1024;
+  // Points of polygons that edging them may look through in all, drawn or not.
+  static const size_t kMostEdgeWork = 32000000;
 
   void Read(const char* data, size_t size, CImportedDrawing* drawing,
             ImportFilterReport* report) override;
@@ -227,4 +229,5 @@ private:
   bool m_filledShown = false;  // the buffer's fill is the last thing drawn
   bool m_windowCut = false;    // something drawn lay outside the window
   size_t m_ownFills = 0;       // fills planned as curves of their own
+  size_t m_edgeWork = 0;
 };
