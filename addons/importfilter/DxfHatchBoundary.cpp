@@ -129,15 +129,12 @@ public:
     m_edges.clear();
     m_parts.clear();
     m_reversed = false;
+    m_points = 0;
   }
   ImportPoint2 Start() const { return m_reversed ? Last(m_parts.back()) : First(m_parts.front()); }
   ImportPoint2 End() const { return m_reversed ? First(m_parts.front()) : Last(m_parts.back()); }
   bool Closed() const { return Meet(Start(), End()); }
-  size_t Points() const {
-    size_t points = 0;
-    for (const std::vector<ImportPathPoint>& edge : m_edges) points += edge.size();
-    return points;
-  }
+  size_t Points() const { return m_points; }
 
   // Whether the edge from start to end belongs to the chain: it meets an end of it, or the chain
   // is still open (a line will join them).
@@ -148,6 +145,7 @@ public:
 
   // Adds the edge where it meets the chain (see the header).
   void Add(std::vector<ImportPathPoint>&& points) {
+    m_points += points.size();
     m_edges.push_back(std::move(points));
     const Part edge = {m_edges.size() - 1, false};
     const ImportPoint2 start = First(edge), end = Last(edge);
@@ -224,6 +222,7 @@ private:
   std::vector<std::vector<ImportPathPoint>> m_edges;
   std::deque<Part> m_parts;
   bool m_reversed = false;
+  size_t m_points = 0;  // of its edges
 };
 
 // Builds the boundary path in [begin, end), which begins with its flag; false with *result set
@@ -262,7 +261,7 @@ bool AppendBoundary(const DxfNumber* begin, const DxfNumber* end, const ImportMa
     if (edge->code == 72) {
       CImportPath piece;
       bool failed = false;
-      const size_t left = mostPoints - std::min(mostPoints, before + chain.Points());
+      const size_t left = mostPoints - std::min(mostPoints, path->Size() + chain.Points());
       const bool shaped = EdgePath(Groups(edge + 1, next), static_cast<int>(edge->value), left,
                                    &piece, &failed);
       if (failed || piece.Size() > left) {

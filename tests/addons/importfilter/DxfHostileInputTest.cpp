@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "addons/importfilter/DxfHatchBoundary.h"
 #include "addons/importfilter/DxfReader.h"
 #include "addons/importfilter/ImportTestSupport.h"
 #include "addons/importfilter/ImportedDrawing.h"
@@ -125,6 +126,13 @@ TEST(DxfHostileInput, FilesBeyondWhatADrawingHoldsAreRefusedBeforeTheyAreDrawn) 
       EXPECT_EQ(std::count(c.file.begin(), c.file.end(), '\n'), reading.report.line) << c.what;
     }
   }
+  // A hatch's boundary stops growing once it holds more than it may: it is never built whole.
+  std::vector<DxfNumber> circles = {{92, 1}};
+  for (int i = 0; i < 1000; ++i) circles.insert(circles.end(), {{72, 2}, {10, i * 3.0}, {40, 1}});
+  CImportPath path;
+  EXPECT_EQ(CDxfHatchBoundary::kTooManyPoints,
+            CDxfHatchBoundary::Append(circles, false, ImportMatrix(), 100, &path));
+  EXPECT_LE(path.Size(), 100u + 14);
   // A file that ends after its last section (no EOF) is whole.
   EXPECT_TRUE(Read(kDxf, cut + "0\nENDSEC\n").read);
   // Within the limits, copies of lines on long layer names keep their layers' colours.
