@@ -14,6 +14,8 @@
 namespace {
 
 const double kPi = 3.14159265358979323846;
+// Boundary path flags: external, outermost.
+const int kOuterPath = 1 | 16;
 
 double Radians(double degrees) { return degrees * kPi / 180.0; }
 
@@ -287,13 +289,14 @@ CDxfHatchBoundary::Result CDxfHatchBoundary::Append(const std::vector<DxfNumber>
                                                     size_t mostPoints, CImportPath* path) {
   bool anyExternal = false;
   for (const DxfNumber& group : groups)
-    anyExternal = anyExternal || (group.code == 92 && (static_cast<int>(group.value) & (1 | 16)));
+    anyExternal = anyExternal || (group.code == 92 && (static_cast<int>(group.value) & kOuterPath));
   Result result = kBuilt;
   const DxfNumber* const end = groups.data() + groups.size();
   for (const DxfNumber* boundary = groups.data(); boundary != end;) {
     const DxfNumber* next = boundary + 1;
     while (next != end && next->code != 92) ++next;
-    const bool taken = !externalOnly || !anyExternal || (static_cast<int>(boundary->value) & 17);
+    const bool taken = !externalOnly || !anyExternal ||
+                       (static_cast<int>(boundary->value) & kOuterPath);
     if (boundary->code == 92 && taken &&
         !AppendBoundary(boundary, next, matrix, mostPoints, path, &result))
       return result;

@@ -28,9 +28,9 @@
 // walk also resolves each entity's colour, its layer's looked up by name, and an insert's block,
 // once for every entity however many copies of it are drawn; a block's numbers are converted once
 // and kept beside it (their room charged as curve memory), so that copies do not convert them
-// again. What a block's line, arc, polyline, spline or solid draws is taken once, in the block's
-// own coordinates, and every copy maps those points (a copy is an affine map, which takes Bezier
-// pieces onto Bezier pieces): copies are neither read, converted nor laid out again.
+// again. What a block's line, arc, polyline, spline, solid or hatch draws is taken once, in the
+// block's own coordinates, and every copy maps those points (a copy is an affine map, which takes
+// Bezier pieces onto Bezier pieces): copies are neither read, converted nor laid out again.
 #pragma once
 
 #include <cstdint>

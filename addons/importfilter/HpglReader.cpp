@@ -35,6 +35,8 @@ const int kPenChoices[] = {Code('S', 'P'), Code('F', 'T'), Code('L', 'T'), Code(
                            Code('N', 'P'), Code('C', 'R'), Code('T', 'R'), Code('S', 'V')};
 // How many of them a fill may follow.
 const int kMostPenChoices = 8;
+// CR's black and white of red, green and blue.
+const double kDefaultColourRange[6] = {0, 255, 0, 255, 0, 255};
 
 bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
 char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
@@ -137,6 +139,8 @@ void CHpglReader::Pass(bool drawing) {
   m_filledShown = false;
   m_ownFills = 0;
   m_edgeWork = 0;
+  m_colours.clear();
+  std::copy(kDefaultColourRange, kDefaultColourRange + 6, m_colourRange);
   for (auto& pen : m_pens)
     for (Curves& curves : pen.second.tracks) curves.runs = 0;
   while (!AtEnd() && !m_failed) {
@@ -356,21 +360,20 @@ bool CHpglReader::ReadColour(int command) {
     p.shaded = count >= 1 && values[0] == 10;
     if (p.shaded && count == 2) p.shading = std::max(0.0, std::min(100.0, values[1]));
   } else if (command == Code('C', 'R')) {
-    static const double kDefaultRange[6] = {0, 255, 0, 255, 0, 255};
     const int count = Parameters(values, 6);
-    const double* chosen = count ? values : kDefaultRange;
-    if (count == 0 || count == 6) std::copy(chosen, chosen + 6, p.colourRange);
+    const double* chosen = count ? values : kDefaultColourRange;
+    if (count == 0 || count == 6) std::copy(chosen, chosen + 6, m_colourRange);
   } else if (command == Code('P', 'C')) {
     const int count = Parameters(values, 4);
     EndRun();  // what follows is drawn in the new colour
-    if (count == 0) p.colours.clear();
-    if (count == 1) p.colours.erase(static_cast<int>(values[0]));
-    const double* range = p.colourRange;
+    if (count == 0) m_colours.clear();
+    if (count == 1) m_colours.erase(static_cast<int>(values[0]));
+    const double* range = m_colourRange;
     auto unit = [&](int i) {
       return (values[i] - range[2 * i - 2]) / (range[2 * i - 1] - range[2 * i - 2]);
     };
-    if (count == 4)
-      p.colours[static_cast<int>(values[0])] = CImportColour::Rgb(unit(1), unit(2), unit(3));
+    if (count == 4 && values[0] >= 0 && values[0] < kMostPens)
+      m_colours[static_cast<int>(values[0])] = CImportColour::Rgb(unit(1), unit(2), unit(3));
   } else {
     return false;
   }
@@ -378,8 +381,8 @@ bool CHpglReader::ReadColour(int command) {
 }
 
 DWORD CHpglReader::ColourOf(Track track) const {
-  const auto set = m_plotter.colours.find(m_plotter.pen);
-  const DWORD colour = set != m_plotter.colours.end() ? set->second : PenColour(m_plotter.pen);
+  const auto set = m_colours.find(m_plotter.pen);
+  const DWORD colour = set != m_colours.end() ? set->second : PenColour(m_plotter.pen);
   if (track != kFill || !m_plotter.shaded) return colour;
   // So much of the pen's colour over white.
   auto shade = [this](DWORD channel) {
@@ -425,6 +428,8 @@ void CHpglReader::Initialise() {
   fresh.labelEnd = m_plotter.labelEnd;
   m_plotter = fresh;
   m_polygon.Clear();
+  m_colours.clear();
+  std::copy(kDefaultColourRange, kDefaultColourRange + 6, m_colourRange);
 }
 
 void CHpglReader::Rotate(double degrees) {

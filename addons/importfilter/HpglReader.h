@@ -74,12 +74,10 @@ private:
     bool scaled = false;
     // SC's values: x min, x max or factor, y min, y max or factor, kind, left, bottom.
     double scaling[7] = {};
-    ImportMatrix user;                                 // user units to plotter units
-    std::map<int, DWORD> colours;                      // pens' colours set by PC
-    double colourRange[6] = {0, 255, 0, 255, 0, 255};  // CR: black and white of each
-    bool shaded = false;                               // FT10: fills the pen shaded
-    double shading = 100;                              // percent
-    int rotation = 0;                                  // RO, degrees
+    ImportMatrix user;     // user units to plotter units
+    bool shaded = false;   // FT10: fills the pen shaded
+    double shading = 100;  // percent
+    int rotation = 0;      // RO, degrees
     bool windowed = false;
     double window[4] = {};  // IW: left, bottom, right and top, on the page
     ImportMatrix turn;      // plotter units as turned onto the page's
@@ -201,8 +199,8 @@ private:
   bool AddPoints(size_t count);
   // The path the run that begins now draws into: a new one where the plan starts a curve.
   CImportPath& PathOfNewRun(Pen& pen, Track track);
-  // Plans the run that just ended into the track's curves; one of its own begins a curve and
-  // ends it.
+  // Plans the run that just ended into the track's curves; a run of its own (a fill, while
+  // fewer than kMostCurves were) begins a curve that no other run joins.
   void PlanRun(Curves& curves, size_t points, bool own);
   void SkipEscape();
   void SkipLabel();
@@ -228,6 +226,9 @@ private:
   CHpglPolygon m_polygon;
   bool m_filledShown = false;  // the buffer's fill is the last thing drawn
   bool m_windowCut = false;    // something drawn lay outside the window
-  size_t m_ownFills = 0;       // fills planned as curves of their own
+  // The pens' colours PC set (of pens below kMostPens), and CR's black and white of each.
+  std::map<int, DWORD> m_colours;
+  double m_colourRange[6] = {};
+  size_t m_ownFills = 0;  // fills planned as curves of their own
   size_t m_edgeWork = 0;
 };
