@@ -54,7 +54,7 @@ TEST(HpglHostileInput, PlotsBeyondWhatADrawingHoldsAreRefusedBeforeAnythingIsBui
       {"IN;" + Repeated("CI40;", 310000), kImportTooComplex, 0},
       // A polygon no curve holds; a polygon of pen-up pieces edged until looking through it
       // takes too long.
-      {"IN;PM0;PD" + Repeated("1,1,9,9,", 100000) + ";PM2;FP;", kImportTooComplex, 0},
+      {"IN;PM0;PD" + Repeated("1,1,9,9,", 100000) + ";", kImportTooComplex, 0},
       {"IN;PM0;PU" + Repeated("1,1,9,9,", 50000) + ";PD0,0;PM2;" + Repeated("EP;", 400),
        kImportTooComplex, 0},
       // User units so large that a move or a circle in them lands beyond the plotter's reach.

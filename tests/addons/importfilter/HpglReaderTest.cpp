@@ -165,6 +165,8 @@ TEST(HpglReader, PolygonsFillAndEdgeTheirBufferAndRotationsTurnThePlot) {
       {"PU0,0;PM0;PD1200,0,1200,1200,0,1200;PM1;PU400,400;PD800,400,800,800,400,800;PM2;FP;",
        {0, 0, 30, 30}, 800, true, 2, 2, 2},
       {"PU600,600;PM0;CI200;PM2;FP;", {10, 10, 20, 20}, 25 * kPi, true, 1, 1, 2},
+      // PM2 brings the pen back to the subpolygon's start.
+      {"PU0,0;PM0;PD800,0,800,800;PM2;PR0,400;", {0, 0, 0, 10}, -1, false, 1, 0, 2},
       // A shape edged right after it was filled is that shape; another one is not; fills of one
       // pen that overlap are shapes of their own.
       {"PU400,400;PM0;PD800,400,800,800,400,800;PM2;FP;SP3;EP;", {10, 10, 20, 20}, 100, true,
