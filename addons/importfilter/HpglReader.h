@@ -14,7 +14,8 @@
 // HP-GL/2's polygon mode (PM0 begins the buffer at the pen, PM1 closes a subpolygon, PM2 closes
 // and ends it) takes the pen moves, arcs, Bezier curves and circles (each circle a subpolygon of
 // its own) into the buffer (CHpglPolygon) instead of drawing them; FP fills it, its every piece a
-// boundary, and EP edges what was given with the pen down. The polygon commands of rectangles
+// boundary (by the even-odd rule, also where FP1 asks for the nonzero one), and EP edges what was
+// given with the pen down. The polygon commands of rectangles
 // and wedges put their shapes into the buffer too. A shape edged right after it was filled, or
 // filled right after it was edged (EP, then FP past commands that only choose the pen and how it
 // draws), is the filled shape alone: programs draw a bordered shape so, and a cutter would cut it
