@@ -4,10 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <utility>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/DxfHatchBoundary.h"
+#include "addons/importfilter/DxfPolyline.h"
 #include "addons/importfilter/ImportColour.h"
 #include "addons/importfilter/PsBudget.h"
 #include "addons/importfilter/SplineBeziers.h"
@@ -65,8 +68,9 @@ const Value* Named(const NamedList<Value>& list, const std::string& name) {
 // Entities whose piece depends on nothing but their own groups: a block's copies map the one
 // piece.
 bool IsShapeKind(const std::string& type) {
-  static const char* const kKinds[] = {"LINE",     "CIRCLE", "ARC",   "ELLIPSE", "LWPOLYLINE",
-                                       "POLYLINE", "SPLINE", "SOLID", "TRACE",   "3DFACE"};
+  static const char* const kKinds[] = {"LINE",       "CIRCLE",   "ARC",    "ELLIPSE",
+                                       "LWPOLYLINE", "POLYLINE", "SPLINE", "SOLID",
+                                       "TRACE",      "3DFACE",   "HATCH"};
   for (const char* kind : kKinds)
     if (type == kind) return true;
   return false;
@@ -98,60 +102,6 @@ bool ShortDecimal(const char* text, size_t length, double* value) {
   const double magnitude = static_cast<double>(whole) / kPowers[decimals < 0 ? 0 : decimals];
   *value = negative ? -magnitude : magnitude;
   return true;
-}
-
-struct Vertex {
-  double x, y, bulge;
-};
-
-// The line or arc from p to q of a polyline segment with the bulge (tan of a quarter of the arc's
-// angle, positive counter-clockwise), appended to a path that stands at p.
-void AppendBulge(CImportPath* path, const Vertex& p, const Vertex& q, const ImportMatrix& m) {
-  const double dx = q.x - p.x, dy = q.y - p.y;
-  const double chord = std::hypot(dx, dy);
-  const double angle = 4.0 * std::atan(p.bulge);
-  if (std::fabs(p.bulge) < 1e-12 || chord == 0 || !std::isfinite(angle)) {
-    ImportPoint2 end = m.Map(q.x, q.y);
-    path->LineTo(end.x, end.y);
-    return;
-  }
-  // The centre lies on the chord's perpendicular, to the left for a counter-clockwise arc.
-  const double offset = chord / (2.0 * std::tan(angle / 2.0));
-  const ImportPoint2 centre = {(p.x + q.x) / 2 - dy / chord * offset,
-                               (p.y + q.y) / 2 + dx / chord * offset};
-  const double radius = std::hypot(p.x - centre.x, p.y - centre.y);
-  const double start = std::atan2(p.y - centre.y, p.x - centre.x);
-  if (!std::isfinite(radius) || !std::isfinite(start) ||
-      !CArcBeziers::Append(path, centre, {radius, 0}, {0, radius}, start, start + angle, m)) {
-    ImportPoint2 end = m.Map(q.x, q.y);
-    path->LineTo(end.x, end.y);
-  }
-}
-
-// The points AppendVertices gives, counted without drawing: a line is one, an arc its pieces'
-// three (a path that stands a little off an arc's start takes one more).
-size_t VertexPoints(const std::vector<Vertex>& vertices, bool closed) {
-  auto segment = [](const Vertex& p, const Vertex& q) -> size_t {
-    const double angle = 4.0 * std::atan(p.bulge);
-    if (std::fabs(p.bulge) < 1e-12 || (p.x == q.x && p.y == q.y) || !std::isfinite(angle)) return 1;
-    return 3 * static_cast<size_t>(CArcBeziers::Pieces(angle));
-  };
-  size_t points = 1;
-  for (size_t i = 0; i + 1 < vertices.size(); ++i) points += segment(vertices[i], vertices[i + 1]);
-  if (closed && vertices.size() > 1) points += segment(vertices.back(), vertices[0]);
-  return points;
-}
-
-// The vertices of a polyline as one path; closed ones get the segment back to the start. Stops
-// once the path holds more points than a curve.
-void AppendVertices(CImportPath* path, const std::vector<Vertex>& vertices, bool closed,
-                    const ImportMatrix& m) {
-  ImportPoint2 start = m.Map(vertices[0].x, vertices[0].y);
-  path->MoveTo(start.x, start.y);
-  auto full = [path] { return path->Size() > CImportedDrawing::kMostCurvePoints; };
-  for (size_t i = 0; i + 1 < vertices.size() && !full(); ++i)
-    AppendBulge(path, vertices[i], vertices[i + 1], m);
-  if (closed && vertices.size() > 1 && !full()) AppendBulge(path, vertices.back(), vertices[0], m);
 }
 
 }  // namespace
@@ -669,6 +619,7 @@ bool CDxfReader::DrawShape(std::vector<Entity>& list, size_t i, const ImportMatr
   const Shape& shape = shapes[entity.shape];
   *next = shape.next;
   if (shape.kind == kNothing || Stopped()) return true;
+  if (shape.patternLeftOut) LeftOut(&m_report->others);
   CImportPath piece;
   piece.Reserve(shape.points.size());
   const std::vector<ImportPathPoint>& points = shape.points;
@@ -754,6 +705,8 @@ size_t CDxfReader::DrawFields(std::vector<Entity>& list, size_t i, const ImportM
     return DrawPolyline(list, i, matrix, colour);
   } else if (type == "SPLINE") {
     DrawSpline(entity, matrix, colour);
+  } else if (type == "HATCH") {
+    DrawHatch(entity, object, colour);
   } else if (type == "INSERT") {
     DrawInsert(entity, matrix, depth, colour);
     size_t next = i + 1;
@@ -795,7 +748,7 @@ size_t CDxfReader::DrawFields(std::vector<Entity>& list, size_t i, const ImportM
 
 void CDxfReader::DrawLwPolyline(const Entity& entity, const ImportMatrix& matrix, DWORD colour) {
   Fields fields(*this, entity);
-  std::vector<Vertex> vertices;
+  std::vector<DxfVertex> vertices;
   for (const Group& group : fields) {
     double value = 0;
     if (group.code != 10 && group.code != 20 && group.code != 42) continue;
@@ -814,11 +767,11 @@ void CDxfReader::DrawLwPolyline(const Entity& entity, const ImportMatrix& matrix
   if (vertices.empty()) return;
   const bool closed = (static_cast<int>(fields.Number(70, 0)) & 1) != 0;
   if (m_pricing) {
-    ChargePiece(VertexPoints(vertices, closed), closed);
+    ChargePiece(CDxfPolyline::Points(vertices, closed), closed);
     return;
   }
   CImportPath piece;
-  AppendVertices(&piece, vertices, closed, matrix);
+  CDxfPolyline::Append(&piece, vertices, closed, matrix);
   if (!Fits(piece)) return;
   if (closed)
     AddClosed(piece, colour, false);
@@ -830,7 +783,7 @@ size_t CDxfReader::DrawPolyline(const std::vector<Entity>& list, size_t i,
                                 const ImportMatrix& matrix, DWORD colour) {
   Fields fields(*this, list[i]);
   const int flags = static_cast<int>(fields.Number(70, 0));
-  std::vector<Vertex> vertices;
+  std::vector<DxfVertex> vertices;
   size_t next = i + 1;
   for (; next < list.size() && !m_failed; ++next) {
     if (m_pricing && !Charge(0, 0, GroupsOf(list[next]))) return list.size();
@@ -856,12 +809,12 @@ size_t CDxfReader::DrawPolyline(const std::vector<Entity>& list, size_t i,
   if (vertices.empty() || m_failed) return next;
   // A 3D polyline lies in world coordinates, a 2D one in its object's.
   if (m_pricing) {
-    ChargePiece(VertexPoints(vertices, (flags & 1) != 0), (flags & 1) != 0);
+    ChargePiece(CDxfPolyline::Points(vertices, (flags & 1) != 0), (flags & 1) != 0);
     return next;
   }
   const ImportMatrix m = flags & 8 ? matrix : ObjectToWorld(fields).Then(matrix);
   CImportPath piece;
-  AppendVertices(&piece, vertices, (flags & 1) != 0, m);
+  CDxfPolyline::Append(&piece, vertices, (flags & 1) != 0, m);
   if (!Fits(piece)) return list.size();
   if (flags & 1)
     AddClosed(piece, colour, false);
@@ -932,6 +885,47 @@ void CDxfReader::DrawSpline(const Entity& entity, const ImportMatrix& matrix, DW
     AddClosed(piece, colour, false);
   else
     AddOpen(piece, colour);
+}
+
+void CDxfReader::DrawHatch(const Entity& entity, const ImportMatrix& matrix, DWORD colour) {
+  Fields fields(*this, entity);
+  // The boundary paths' numbers, from their count (91) up to the hatch's style (75) or its
+  // pattern's kind (76); their source objects' handles (330) are no numbers.
+  static const int kBoundaryCodes[] = {10, 11, 12, 13, 20, 21, 22, 23, 40, 42, 50,
+                                       51, 72, 73, 74, 92, 93, 94, 95, 96, 97};
+  std::vector<DxfNumber> boundary;
+  bool inBoundary = false;
+  for (const Group& group : fields) {
+    if (inBoundary && (group.code == 75 || group.code == 76)) break;
+    inBoundary = inBoundary || group.code == 91;
+    if (!inBoundary ||
+        !std::binary_search(std::begin(kBoundaryCodes), std::end(kBoundaryCodes), group.code))
+      continue;
+    double value = 0;
+    if (!Number(group, &value)) return;
+    boundary.push_back({group.code, value});
+  }
+  CImportPath piece;
+  switch (CDxfHatchBoundary::Append(boundary, fields.Number(75, 0) == 2, matrix,
+                                    CImportedDrawing::kMostCurvePoints, &piece)) {
+    case CDxfHatchBoundary::kNoSpline:
+      Fail(fields.Head());
+      return;
+    case CDxfHatchBoundary::kTooManyPoints:
+      TooComplex();
+      return;
+    default:
+      break;
+  }
+  if (piece.IsEmpty()) return;
+  // The pattern's lines or the gradient's shades are not drawn: the filled area stands for them.
+  if (fields.Number(70, 1) == 0 || fields.Number(450, 0) != 0) {
+    if (m_capture)
+      m_capture->patternLeftOut = true;
+    else
+      LeftOut(&m_report->others);
+  }
+  AddClosed(piece, colour, true);
 }
 
 void CDxfReader::DrawInsert(const Entity& entity, const ImportMatrix& matrix, int depth,

@@ -3,8 +3,9 @@
 // layers' colours, the blocks and the model space's entities:
 //   LINE, LWPOLYLINE and POLYLINE with their bulges (arcs between vertices), ARC, CIRCLE,
 //   ELLIPSE, SPLINE (exact Bezier pieces, see CSplineBeziers), SOLID and TRACE (filled),
-//   3DFACE, and INSERT of blocks with their base point, scale, rotation and rows and columns,
-//   nested up to kDeepestInsert levels.
+//   3DFACE, HATCH (its boundary paths filled in its colour, see CDxfHatchBoundary; a pattern or
+//   gradient is counted as left out), and INSERT of blocks with their base point, scale,
+//   rotation and rows and columns, nested up to kDeepestInsert levels.
 // Entities in an object coordinate system (extrusion other than +Z) are seen from above. Open
 // entities that continue one another in one colour are joined into one path, as a cutter would
 // cut them; a path that comes back to its start is closed. Texts, images and other entities
@@ -27,9 +28,9 @@
 // walk also resolves each entity's colour, its layer's looked up by name, and an insert's block,
 // once for every entity however many copies of it are drawn; a block's numbers are converted once
 // and kept beside it (their room charged as curve memory), so that copies do not convert them
-// again. What a block's line, arc, polyline, spline or solid draws is taken once, in the block's
-// own coordinates, and every copy maps those points (a copy is an affine map, which takes Bezier
-// pieces onto Bezier pieces): copies are neither read, converted nor laid out again.
+// again. What a block's line, arc, polyline, spline, solid or hatch draws is taken once, in the
+// block's own coordinates, and every copy maps those points (a copy is an affine map, which takes
+// Bezier pieces onto Bezier pieces): copies are neither read, converted nor laid out again.
 #pragma once
 
 #include <cstdint>
@@ -105,7 +106,8 @@ private:
   struct Shape {
     std::vector<ImportPathPoint> points;
     ShapeKind kind = kNothing;
-    size_t next = 0;  // the entity after it and what it took along
+    bool patternLeftOut = false;  // a hatch's pattern, left out at every copy
+    size_t next = 0;              // the entity after it and what it took along
   };
 
   // What drawing something costs.
@@ -160,6 +162,8 @@ private:
   size_t DrawPolyline(const std::vector<Entity>& list, size_t i, const ImportMatrix& matrix,
                       DWORD colour);
   void DrawSpline(const Entity& entity, const ImportMatrix& matrix, DWORD colour);
+  // A hatch's boundary paths as one filled piece; its pattern is counted as left out.
+  void DrawHatch(const Entity& entity, const ImportMatrix& matrix, DWORD colour);
   void DrawInsert(const Entity& entity, const ImportMatrix& matrix, int depth, DWORD colour);
   // Finds what the entity's colour and, an insert, its block stand for; pricing does this once.
   void Resolve(Entity* entity, const Fields& fields);

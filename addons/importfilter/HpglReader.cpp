@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "addons/importfilter/ArcBeziers.h"
+#include "addons/importfilter/ImportColour.h"
+#include "model/geometry/PointRecord.h"
 
 namespace {
 
@@ -24,8 +26,17 @@ constexpr int Code(char first, char second) { return first << 8 | second; }
 
 // Commands that draw what the reader does not draw, and commands that place the drawing in a
 // way the reader does not follow when they have a parameter other than 0.
-const int kNotDrawn[] = {Code('F', 'P'), Code('U', 'C'), Code('X', 'T'), Code('Y', 'T')};
-const int kPlacedOtherwise[] = {Code('R', 'O'), Code('I', 'W'), Code('I', 'R')};
+const int kNotDrawn[] = {Code('U', 'C'), Code('X', 'T'), Code('Y', 'T')};
+const int kPlacedOtherwise[] = {Code('I', 'R')};
+// Commands that only choose the pen and how it draws: a fill after them fills what was edged
+// before them.
+const int kPenChoices[] = {Code('S', 'P'), Code('F', 'T'), Code('L', 'T'), Code('P', 'W'),
+                           Code('P', 'T'), Code('P', 'C'), Code('L', 'A'), Code('W', 'U'),
+                           Code('N', 'P'), Code('C', 'R'), Code('T', 'R'), Code('S', 'V')};
+// How many of them a fill may follow.
+const int kMostPenChoices = 8;
+// CR's black and white of red, green and blue.
+const double kDefaultColourRange[6] = {0, 255, 0, 255, 0, 255};
 
 bool IsLetter(char ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'); }
 char Upper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
@@ -106,11 +117,11 @@ void CHpglReader::Read(const char* data, size_t size, CImportedDrawing* drawing,
   Pass(true);
   if (m_failed) return;
   // A pen's filled shapes first, its lines over them.
-  for (int pen : m_penOrder) {
+  for (const Ink& ink : m_penOrder) {
     for (Track track : {kFill, kOutline}) {
-      Curves& curves = m_pens[pen].tracks[track];
+      Curves& curves = m_pens[ink].tracks[track];
       for (CImportPath& path : curves.paths)
-        drawing->AddPath(std::move(path), PenColour(pen), track == kFill);
+        drawing->AddPath(std::move(path), ink.second, track == kFill);
       curves.paths.clear();
     }
   }
@@ -124,6 +135,12 @@ void CHpglReader::Pass(bool drawing) {
   m_run = Run();
   m_moves = 0;
   m_points = 0;
+  m_polygon.Clear();
+  m_filledShown = false;
+  m_ownFills = 0;
+  m_edgeWork = 0;
+  m_colours.clear();
+  std::copy(kDefaultColourRange, kDefaultColourRange + 6, m_colourRange);
   for (auto& pen : m_pens)
     for (Curves& curves : pen.second.tracks) curves.runs = 0;
   while (!AtEnd() && !m_failed) {
@@ -143,7 +160,9 @@ void CHpglReader::Pass(bool drawing) {
       ++m_at;  // separators, terminators and stray bytes between commands
     }
   }
-  if (!m_failed) EndRun();
+  if (m_failed) return;
+  EndRun();
+  EndWindow();
 }
 
 bool CHpglReader::NextParameter(double* value) {
@@ -216,7 +235,7 @@ void CHpglReader::ReadCommand(char first, char second) {
     LeftOut(&m_report->others);
     return;
   }
-  if (ReadDrawingCommand(command)) return;
+  if (ReadDrawingCommand(command) || ReadColour(command)) return;
   if (IsOneOf(kNotDrawn, command)) {
     SkipParameters();
     LeftOut(&m_report->others);
@@ -242,9 +261,36 @@ bool CHpglReader::ReadDrawingCommand(int command) {
       break;
     case Code('D', 'F'):
       SkipParameters();
-      m_plotter.relative = m_plotter.scaled = false;
+      m_plotter.relative = m_plotter.scaled = m_plotter.polygonMode = false;
+      m_polygon.Clear();
       UpdateScaling();
       return true;
+    case Code('I', 'W'):
+      ReadWindow();
+      return true;
+    case Code('R', 'O'):
+    case Code('P', 'M'): {
+      double value = 0;
+      const bool given = NextParameter(&value);
+      if (given) SkipParameters();
+      if (m_failed) return true;
+      if (command == Code('R', 'O'))
+        Rotate(given ? value : 0);
+      else
+        ReadPolygonMode(given ? static_cast<int>(value) : 0);
+      return true;
+    }
+    case Code('F', 'P'):
+    case Code('E', 'P'):
+      SkipParameters();
+      // Neither inside polygon mode nor on an empty buffer; an edge of the fill shown, or one
+      // a fill follows, is that fill.
+      if (m_plotter.polygonMode || m_polygon.IsEmpty() || m_failed) return true;
+      if (command == Code('F', 'P'))
+        FillPolygon(m_polygon);
+      else if (!m_filledShown && !FillFollows())
+        EdgePolygon(m_polygon);
+      break;
     case Code('S', 'P'): {
       double pen = 0;
       const bool given = NextParameter(&pen);
@@ -306,12 +352,111 @@ bool CHpglReader::ReadDrawingCommand(int command) {
   return true;
 }
 
+bool CHpglReader::ReadColour(int command) {
+  Plotter& p = m_plotter;
+  double values[6];
+  if (command == Code('F', 'T')) {
+    const int count = Parameters(values, 2);
+    p.shaded = count >= 1 && values[0] == 10;
+    if (p.shaded && count == 2) p.shading = std::max(0.0, std::min(100.0, values[1]));
+  } else if (command == Code('C', 'R')) {
+    const int count = Parameters(values, 6);
+    const double* chosen = count ? values : kDefaultColourRange;
+    if (count == 0 || count == 6) std::copy(chosen, chosen + 6, m_colourRange);
+  } else if (command == Code('P', 'C')) {
+    const int count = Parameters(values, 4);
+    EndRun();  // what follows is drawn in the new colour
+    if (count == 0) m_colours.clear();
+    if (count == 1) m_colours.erase(static_cast<int>(values[0]));
+    const double* range = m_colourRange;
+    auto unit = [&](int i) {
+      return (values[i] - range[2 * i - 2]) / (range[2 * i - 1] - range[2 * i - 2]);
+    };
+    if (count == 4 && values[0] >= 0 && values[0] < kMostPens)
+      m_colours[static_cast<int>(values[0])] = CImportColour::Rgb(unit(1), unit(2), unit(3));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+DWORD CHpglReader::ColourOf(Track track) const {
+  const auto set = m_colours.find(m_plotter.pen);
+  const DWORD colour = set != m_colours.end() ? set->second : PenColour(m_plotter.pen);
+  if (track != kFill || !m_plotter.shaded) return colour;
+  // So much of the pen's colour over white.
+  auto shade = [this](DWORD channel) {
+    return 1 - (1 - channel / 255.0) * m_plotter.shading / 100;
+  };
+  return CImportColour::Rgb(shade(colour >> 16 & 0xFF), shade(colour >> 8 & 0xFF),
+                            shade(colour & 0xFF));
+}
+
+void CHpglReader::ReadWindow() {
+  double values[4];
+  const int count = Parameters(values, 4);
+  if (m_failed) return;
+  EndRun();
+  EndWindow();
+  Plotter& p = m_plotter;
+  p.windowed = count == 4;
+  if (!p.windowed) return;
+  const ImportPoint2 a = ToPlotter(values[0], values[1], false);
+  const ImportPoint2 b = ToPlotter(values[2], values[3], false);
+  const ImportPoint2 corners[2] = {OnPage(a.x, a.y), OnPage(b.x, b.y)};
+  p.window[0] = std::min(corners[0].x, corners[1].x);
+  p.window[1] = std::min(corners[0].y, corners[1].y);
+  p.window[2] = std::max(corners[0].x, corners[1].x);
+  p.window[3] = std::max(corners[0].y, corners[1].y);
+}
+
+void CHpglReader::EndWindow() {
+  if (m_windowCut) LeftOut(&m_report->others);
+  m_windowCut = false;
+}
+
+inline void CHpglReader::Drawn(double x, double y) {
+  const double* w = m_plotter.window;
+  if (m_plotter.windowed && (x < w[0] || y < w[1] || x > w[2] || y > w[3])) m_windowCut = true;
+}
+
 void CHpglReader::Initialise() {
   EndRun();
+  EndWindow();
   Plotter fresh;
   fresh.pen = m_plotter.pen;
   fresh.labelEnd = m_plotter.labelEnd;
   m_plotter = fresh;
+  m_polygon.Clear();
+  m_colours.clear();
+  std::copy(kDefaultColourRange, kDefaultColourRange + 6, m_colourRange);
+}
+
+void CHpglReader::Rotate(double degrees) {
+  const double x0 = kDefaultP1[0], y0 = kDefaultP1[1], x1 = kDefaultP2[0], y1 = kDefaultP2[1];
+  ImportMatrix turn;
+  if (degrees == 90)
+    turn = {0, 1, -1, 0, x1 + y0, y0 - x0};
+  else if (degrees == 180)
+    turn = {-1, 0, 0, -1, x0 + x1, y0 + y1};
+  else if (degrees == 270)
+    turn = {0, -1, 1, 0, x0 - y0, x0 + y1};
+  else if (degrees != 0) {
+    LeftOut(&m_report->others);
+    return;
+  }
+  // The pen's place on the page in the new coordinates (a quarter turn's inverse is its
+  // transpose).
+  const ImportPoint2 page = OnPage(m_plotter.x, m_plotter.y);
+  const double dx = page.x - turn.e, dy = page.y - turn.f;
+  m_plotter.x = turn.a * dx + turn.b * dy;
+  m_plotter.y = turn.c * dx + turn.d * dy;
+  m_plotter.rotation = static_cast<int>(degrees);
+  m_plotter.turn = turn;
+}
+
+inline ImportPoint2 CHpglReader::OnPage(double x, double y) const {
+  return m_plotter.rotation ? m_plotter.turn.Map(x, y) : ImportPoint2{x, y};
 }
 
 void CHpglReader::ReadScalingPoints() {
@@ -428,12 +573,20 @@ inline bool CHpglReader::PenDraws() {
     EndRun();
     return false;
   }
-  if (!m_run.open) BeginRun(kOutline, m_plotter.x, m_plotter.y);
+  if (!m_run.open) {
+    const ImportPoint2 at = OnPage(m_plotter.x, m_plotter.y);
+    BeginRun(kOutline, at.x, at.y);
+  }
   return true;
 }
 
 inline void CHpglReader::MovePen(double x, double y) {
-  if (PenDraws()) LineTo(x, y);
+  if (m_plotter.polygonMode) {
+    AddToPolygon(x, y);
+  } else if (PenDraws()) {
+    const ImportPoint2 to = OnPage(x, y);
+    LineTo(to.x, to.y);
+  }
   m_plotter.x = x;
   m_plotter.y = y;
 }
@@ -442,7 +595,15 @@ void CHpglReader::DrawArc(const Arc& arc) {
   if (!ArcInReach(arc)) return;
   const ImportPoint2 end = ToPlotter(arc.At(arc.t1));
   if (!InReach(end.x, end.y)) return;
-  if (PenDraws()) ArcTo(arc, end.x, end.y);
+  const ImportPoint2 endOnPage = OnPage(end.x, end.y);
+  if (m_plotter.polygonMode) {
+    CArcBeziers::AppendPieces(&PolygonPathFromPen(), arc.centre, arc.u, arc.v, arc.t0, arc.t1,
+                              m_plotter.user.Then(m_plotter.turn), endOnPage);
+    m_polygon.Marked(m_plotter.penDown);
+    if (!m_polygon.Fits()) TooComplex();
+  } else if (PenDraws()) {
+    ArcTo(arc, endOnPage.x, endOnPage.y);
+  }
   m_plotter.x = end.x;
   m_plotter.y = end.y;
 }
@@ -504,43 +665,70 @@ bool CHpglReader::ReadCircle() {
   const Arc arc = {centre, {radius, 0}, {0, radius}, 0, 2 * kPi};
   if (!ArcInReach(arc)) return true;
   // Drawn whatever the pen's state, from its point at 0 degrees (180 for a negative radius);
-  // the pen is back at the centre afterwards.
-  const ImportPoint2 start = ToPlotter(arc.At(0));
-  BeginRun(kOutline, start.x, start.y);
-  ArcTo(arc, start.x, start.y);
-  EndRun(true);
+  // the pen is back at the centre afterwards. In polygon mode it is a subpolygon of its own.
+  const ImportMatrix toPage = m_plotter.user.Then(m_plotter.turn);
+  const ImportPoint2 onPage = toPage.Map(arc.At(0).x, arc.At(0).y);
+  if (m_plotter.polygonMode) {
+    m_polygon.CloseSubpolygon(m_plotter.penDown);
+    CArcBeziers::AppendPieces(&m_polygon.PathFrom(onPage), centre, arc.u, arc.v, 0, 2 * kPi, toPage,
+                              onPage);
+    m_polygon.Marked(true);
+    m_polygon.CloseSubpolygon(true);
+    if (!m_polygon.Fits()) TooComplex();
+    return true;
+  }
+  CHpglPolygon circle;
+  circle.Begin(onPage);
+  CArcBeziers::AppendPieces(&circle.PathFrom(onPage), centre, arc.u, arc.v, 0, 2 * kPi, toPage,
+                            onPage);
+  circle.Marked(true);
+  circle.CloseSubpolygon(true);
+  // A circle round a filled one of its own size borders it (not a polygon command: the buffer
+  // keeps what it holds).
+  if (!(m_filledShown && circle == m_polygon)) EdgePolygon(circle);
   return true;
 }
 
 bool CHpglReader::ReadWedge(Track track) {
   double values[4];
   if (Parameters(values, 4) < 3 || m_failed) return false;
-  if (values[0] == 0 || values[2] == 0) return true;
+  if (values[0] == 0 || values[2] == 0 || m_plotter.polygonMode) return true;
   const ImportPoint2 centre = UserPosition();
   const double radius = values[0], t0 = Radians(values[1]);
-  const double t1 = t0 + Radians(std::max(-360.0, std::min(360.0, values[2])));
-  const Arc arc = {centre, {radius, 0}, {0, radius}, t0, t1};
+  // A wedge of a whole turn is the circle: its radius would be cut there and back.
+  const bool circle = std::fabs(values[2]) >= 360;
+  const double sweep = circle ? std::copysign(2 * kPi, values[2]) : Radians(values[2]);
+  const Arc arc = {centre, {radius, 0}, {0, radius}, t0, t0 + sweep};
   if (!ArcInReach(arc)) return true;
-  const ImportPoint2 start = ToPlotter(arc.At(t0)), end = ToPlotter(arc.At(t1));
-  BeginRun(track, m_plotter.x, m_plotter.y);
-  LineTo(start.x, start.y);
-  ArcTo(arc, end.x, end.y);
-  EndRun(true);
+  const ImportMatrix toPage = m_plotter.user.Then(m_plotter.turn);
+  const ImportPoint2 start = toPage.Map(arc.At(arc.t0).x, arc.At(arc.t0).y);
+  const ImportPoint2 end = circle ? start : toPage.Map(arc.At(arc.t1).x, arc.At(arc.t1).y);
+  CHpglPolygon wedge;
+  wedge.Begin(circle ? start : OnPage(m_plotter.x, m_plotter.y));
+  if (!circle) wedge.LineTo(start, true);
+  CArcBeziers::AppendPieces(&wedge.PathFrom(start), centre, arc.u, arc.v, arc.t0, arc.t1, toPage,
+                            end);
+  wedge.Marked(true);
+  wedge.CloseSubpolygon(true);
+  Paint(std::move(wedge), track == kFill);
   return true;
 }
 
 bool CHpglReader::ReadRectangle(Track track, bool relative) {
   double values[2];
   if (Parameters(values, 2) < 2 || m_failed) return false;
+  if (m_plotter.polygonMode) return true;
   const ImportPoint2 corner = ToPlotter(values[0], values[1], relative);
   if (!InReach(corner.x, corner.y)) return true;
   const double x = m_plotter.x, y = m_plotter.y;
   if (corner.x == x && corner.y == y) return true;
-  BeginRun(track, x, y);
-  LineTo(corner.x, y);
-  LineTo(corner.x, corner.y);
-  LineTo(x, corner.y);
-  EndRun(true);
+  CHpglPolygon rectangle;
+  rectangle.Begin(OnPage(x, y));
+  rectangle.LineTo(OnPage(corner.x, y), true);
+  rectangle.LineTo(OnPage(corner.x, corner.y), true);
+  rectangle.LineTo(OnPage(x, corner.y), true);
+  rectangle.CloseSubpolygon(true);
+  Paint(std::move(rectangle), track == kFill);
   return true;
 }
 
@@ -556,22 +744,145 @@ bool CHpglReader::ReadBeziers(bool relative) {
       points[i] = ToPlotter(values[2 * i], values[2 * i + 1], relative);
       if (!InReach(points[i].x, points[i].y)) return true;
     }
-    if (PenDraws()) CurveTo(points);
+    const ImportPoint2 onPage[3] = {OnPage(points[0].x, points[0].y),
+                                    OnPage(points[1].x, points[1].y),
+                                    OnPage(points[2].x, points[2].y)};
+    if (m_plotter.polygonMode) {
+      PolygonPathFromPen().CurveTo(onPage[0].x, onPage[0].y, onPage[1].x, onPage[1].y, onPage[2].x,
+                                   onPage[2].y);
+      m_polygon.Marked(m_plotter.penDown);
+      if (!m_polygon.Fits()) TooComplex();
+    } else if (PenDraws()) {
+      CurveTo(onPage);
+    }
     m_plotter.x = points[2].x;
     m_plotter.y = points[2].y;
   }
 }
 
+void CHpglReader::ReadPolygonMode(int mode) {
+  Plotter& p = m_plotter;
+  if (mode == 0) {
+    EndRun();
+    m_polygon.Begin(OnPage(p.x, p.y));
+    p.subpolygonX = p.x, p.subpolygonY = p.y;
+    p.polygonMode = true;
+    m_filledShown = false;
+    return;
+  }
+  if (!p.polygonMode || (mode != 1 && mode != 2)) return;
+  // The pen comes back to the subpolygon's start with the piece that closes it.
+  if (!m_polygon.BreakPending()) p.x = p.subpolygonX, p.y = p.subpolygonY;
+  m_polygon.CloseSubpolygon(p.penDown);
+  p.polygonMode = mode == 1;
+  if (!m_polygon.Fits()) TooComplex();
+}
+
+void CHpglReader::AddToPolygon(double x, double y) {
+  if (m_polygon.BreakPending()) m_plotter.subpolygonX = x, m_plotter.subpolygonY = y;
+  m_polygon.LineTo(OnPage(x, y), m_plotter.penDown);
+  if (!m_polygon.Fits()) TooComplex();
+}
+
+CImportPath& CHpglReader::PolygonPathFromPen() {
+  Plotter& p = m_plotter;
+  if (m_polygon.BreakPending()) p.subpolygonX = p.x, p.subpolygonY = p.y;
+  return m_polygon.PathFrom(OnPage(p.x, p.y));
+}
+
+void CHpglReader::Paint(CHpglPolygon&& shape, bool filled) {
+  // The shape goes into the buffer; edged right after it was filled it is already there.
+  const bool bordersFill = !filled && m_filledShown && shape == m_polygon;
+  m_polygon = std::move(shape);
+  if (filled)
+    FillPolygon(m_polygon);
+  else if (!bordersFill)
+    EdgePolygon(m_polygon);
+}
+
+void CHpglReader::FillPolygon(const CHpglPolygon& polygon) {
+  const std::vector<ImportPathPoint>& points = polygon.Points();
+  for (size_t i = 0; i < points.size() && !m_failed; ++i) {
+    const ImportPathPoint& p = points[i];
+    if (i == 0) {
+      BeginRun(kFill, p.x, p.y);
+    } else if (IsSubpathStart(p.flags)) {
+      SubpathTo(p.x, p.y);
+    } else if (IsControlPoint(p.flags) && i + 2 < points.size()) {
+      CurveTo({{p.x, p.y}, {points[i + 1].x, points[i + 1].y}, {points[i + 2].x, points[i + 2].y}});
+      i += 2;
+    } else {
+      LineTo(p.x, p.y);
+    }
+  }
+  EndRun(true);
+  m_filledShown = true;
+}
+
+void CHpglReader::EdgePolygon(const CHpglPolygon& polygon) {
+  const std::vector<ImportPathPoint>& points = polygon.Points();
+  // Pieces drawn with the pen up add nothing, yet take their time.
+  m_edgeWork += points.size();
+  if (m_edgeWork > kMostEdgeWork) {
+    TooComplex();
+    return;
+  }
+  size_t from = 0;  // where the next piece begins
+  for (size_t i = 0; i < points.size() && !m_failed; ++i) {
+    const ImportPathPoint& p = points[i];
+    if (IsSubpathStart(p.flags)) {
+      EndRun();
+      from = i;
+      continue;
+    }
+    const bool curve = IsControlPoint(p.flags) && i + 2 < points.size();
+    const size_t end = curve ? i + 2 : i;
+    if (!polygon.PenDown(end)) {
+      EndRun();
+    } else {
+      if (!m_run.open) BeginRun(kOutline, points[from].x, points[from].y);
+      if (curve)
+        CurveTo({{p.x, p.y}, {points[i + 1].x, points[i + 1].y}, {points[end].x, points[end].y}});
+      else
+        LineTo(p.x, p.y);
+    }
+    from = i = end;
+  }
+  EndRun();
+}
+
+bool CHpglReader::FillFollows() const {
+  size_t at = m_at;
+  for (int command = 0; command <= kMostPenChoices; ++command) {
+    while (at < m_size && !IsLetter(m_data[at])) {
+      const char ch = m_data[at++];
+      if (!IsDigit(ch) && ch != ';' && ch != ',' && ch != '.' && ch != '-' && ch != '+' &&
+          ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n')
+        return false;
+    }
+    if (at + 1 >= m_size || !IsLetter(m_data[at + 1])) return false;
+    const int next = Code(Upper(m_data[at]), Upper(m_data[at + 1]));
+    if (next == Code('F', 'P')) return true;
+    if (!IsOneOf(kPenChoices, next)) return false;
+    at += 2;
+  }
+  return false;
+}
+
 void CHpglReader::BeginRun(Track track, double x, double y) {
   EndRun();
+  m_filledShown = false;
   m_run = Run();
   m_run.open = true;
   m_run.track = track;
   m_run.startX = m_run.lastX = x;
   m_run.startY = m_run.lastY = y;
-  m_run.pen = &m_pens[m_plotter.pen];
-  if (!AddPoints(1) || !m_drawing) return;
-  if (!m_run.pen->listed) m_penOrder.push_back(m_plotter.pen);
+  const Ink ink = {m_plotter.pen, ColourOf(track)};
+  m_run.pen = &m_pens[ink];
+  if (!AddPoints(1)) return;
+  Drawn(x, y);
+  if (!m_drawing) return;
+  if (!m_run.pen->listed) m_penOrder.push_back(ink);
   m_run.pen->listed = true;
   m_run.path = &PathOfNewRun(*m_run.pen, track);
   m_run.path->MoveTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
@@ -579,6 +890,7 @@ void CHpglReader::BeginRun(Track track, double x, double y) {
 
 inline void CHpglReader::LineTo(double x, double y) {
   if (!AddPoints(1)) return;
+  Drawn(x, y);
   if (m_drawing) m_run.path->LineTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
   m_run.lastX = x;
   m_run.lastY = y;
@@ -586,6 +898,7 @@ inline void CHpglReader::LineTo(double x, double y) {
 
 void CHpglReader::CurveTo(const ImportPoint2 (&points)[3]) {
   if (!AddPoints(3)) return;
+  Drawn(points[2].x, points[2].y);
   if (m_drawing) {
     m_run.path->CurveTo(points[0].x / kUnitsPerMillimetre, points[0].y / kUnitsPerMillimetre,
                         points[1].x / kUnitsPerMillimetre, points[1].y / kUnitsPerMillimetre,
@@ -597,29 +910,44 @@ void CHpglReader::CurveTo(const ImportPoint2 (&points)[3]) {
 
 void CHpglReader::ArcTo(const Arc& arc, double endX, double endY) {
   if (!AddPoints(3 * CArcBeziers::Pieces(arc.t1 - arc.t0))) return;
+  Drawn(endX, endY);
   if (m_drawing) {
     const double mm = 1 / kUnitsPerMillimetre;
     CArcBeziers::AppendPieces(m_run.path, arc.centre, arc.u, arc.v, arc.t0, arc.t1,
-                              m_plotter.user.Then(ImportMatrix::Scale(mm, mm)),
+                              m_plotter.user.Then(m_plotter.turn).Then(ImportMatrix::Scale(mm, mm)),
                               {endX / kUnitsPerMillimetre, endY / kUnitsPerMillimetre});
   }
   m_run.lastX = endX;
   m_run.lastY = endY;
 }
 
+void CHpglReader::SubpathTo(double x, double y) {
+  CloseSubpath();
+  if (!AddPoints(1)) return;
+  Drawn(x, y);
+  if (m_drawing) m_run.path->MoveTo(x / kUnitsPerMillimetre, y / kUnitsPerMillimetre);
+  m_run.startX = m_run.lastX = x;
+  m_run.startY = m_run.lastY = y;
+}
+
+void CHpglReader::CloseSubpath() {
+  const Run& run = m_run;
+  // Closing adds a line back to the start unless the sub-path ends on it.
+  if (run.lastX / kUnitsPerMillimetre != run.startX / kUnitsPerMillimetre ||
+      run.lastY / kUnitsPerMillimetre != run.startY / kUnitsPerMillimetre) {
+    if (!AddPoints(1)) return;
+  }
+  if (m_drawing) m_run.path->Close();
+}
+
 void CHpglReader::EndRun(bool close) {
   Run& run = m_run;
   if (!run.open) return;
   run.open = false;
-  const bool closed = close || (std::fabs(run.lastX - run.startX) <= kClosingDistance &&
-                                std::fabs(run.lastY - run.startY) <= kClosingDistance);
-  // Closing adds a line back to the start unless the run ends on it.
-  if (closed && (run.lastX / kUnitsPerMillimetre != run.startX / kUnitsPerMillimetre ||
-                 run.lastY / kUnitsPerMillimetre != run.startY / kUnitsPerMillimetre)) {
-    if (!AddPoints(1)) return;
-  }
-  if (m_drawing && closed) m_run.path->Close();
-  if (!m_drawing) PlanRun(run.pen->tracks[run.track], run.points);
+  if (close || (std::fabs(run.lastX - run.startX) <= kClosingDistance &&
+                std::fabs(run.lastY - run.startY) <= kClosingDistance))
+    CloseSubpath();
+  if (!m_drawing) PlanRun(run.pen->tracks[run.track], run.points, run.track == kFill);
 }
 
 inline bool CHpglReader::AddPoints(size_t count) {
@@ -634,8 +962,10 @@ inline bool CHpglReader::AddPoints(size_t count) {
   return false;
 }
 
-void CHpglReader::PlanRun(Curves& curves, size_t points) {
-  if (curves.pieces.empty() ||
+void CHpglReader::PlanRun(Curves& curves, size_t points, bool own) {
+  own = own && m_ownFills < CImportedDrawing::kMostCurves;
+  m_ownFills += own;
+  if (curves.pieces.empty() || own ||
       curves.pieces.back().points + points > CImportedDrawing::kMostCurvePoints)
     curves.pieces.push_back({curves.runs, 0});
   curves.pieces.back().points += points;

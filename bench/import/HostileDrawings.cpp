@@ -288,6 +288,40 @@ std::string PlotOfArcs() {
   return plot + "PU;";
 }
 
+// A hatch bounded by 40 rational splines of ten pieces each, in a block inserted 100 x 100 times.
+std::string HatchCopies() {
+  std::string edges;
+  for (int k = 0; k < 40; ++k) {
+    edges += "72\n4\n94\n3\n73\n1\n";
+    const int knots[] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10};
+    for (int knot : knots) edges += "40\n" + std::to_string(knot) + "\n";
+    for (int i = 0; i < 13; ++i)
+      edges += Format("10\n%.0f\n20\n%.0f\n42\n%.0f\n", k * 12.0 + i, (i % 2) * 5.0, 1 + i % 3);
+  }
+  return Dxf(Block("HATCH", "0\nHATCH\n70\n1\n91\n1\n92\n1\n93\n40\n" + edges + "75\n0\n"),
+             Insert("HATCH", 100, 100, 500, 10));
+}
+
+// A hatch bounded by 300,000 circles, as many as 10 MB take.
+std::string HatchOfCircles() {
+  std::string edges = "0\nHATCH\n70\n1\n91\n1\n92\n1\n93\n300000\n";
+  for (int i = 0; i < 300000; ++i)
+    edges += Format("72\n2\n10\n%.0f\n20\n0\n40\n1\n50\n0\n51\n360\n", i % 1000);
+  return Dxf("", edges + "75\n0\n");
+}
+
+// A polygon of 100,000 pen-up pieces and a line, edged as often as 10 MB hold; or a polygon of
+// 100,000 points filled as often.
+std::string PlotOfPolygons(bool edged) {
+  std::string plot = "IN;SP1;PU0,0;PM0;";
+  plot += edged ? "PU" : "PD";
+  plot.reserve(10500000);
+  for (int i = 0; i < 50000; ++i) plot += "1,1,9,9,";
+  plot += "PD0,0;PM2;";
+  while (plot.size() < 10000000) plot += edged ? "EP;" : "FP;";
+  return plot;
+}
+
 struct HostileFile {
   const char* name;
   std::string (*make)();
@@ -323,6 +357,10 @@ const HostileFile kFiles[] = {
     {"bulges-of-long-numbers-copied.dxf", BulgesOfLongNumbersCopied},
     {"rational-splines-copied.dxf", RationalSplinesCopied},
     {"arcs-and-circles.plt", PlotOfArcs},
+    {"hatch-copies.dxf", HatchCopies},
+    {"hatch-of-circles.dxf", HatchOfCircles},
+    {"polygon-edged-often.plt", [] { return PlotOfPolygons(true); }},
+    {"polygon-filled-often.plt", [] { return PlotOfPolygons(false); }},
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "addons/importfilter/DxfHatchBoundary.h"
 #include "addons/importfilter/DxfReader.h"
 #include "addons/importfilter/ImportTestSupport.h"
 #include "addons/importfilter/ImportedDrawing.h"
@@ -98,6 +99,10 @@ TEST(DxfHostileInput, FilesBeyondWhatADrawingHoldsAreRefusedBeforeTheyAreDrawn) 
       {"lines joined from copy to copy into a path no curve holds",
        Dxf(Block("R", row), Insert("R", 10000, 1, 20)), kImportTooComplex},
       {"a rational spline of more pieces than a curve holds", Dxf("", spline), kImportTooComplex},
+      {"a hatch bounded by more circles than a curve holds",
+       Dxf("", "0\nHATCH\n91\n1\n92\n1\n" +
+                   Repeat("72\n2\n10\n#\n20\n0\n40\n1\n50\n0\n51\n360\n", 16000)),
+       kImportTooComplex},
       {"100,001 layers", Dxf("", Line(0, 1), Names("0\nLAYER\n2\nL", "")), kImportTooComplex},
       {"100,001 blocks", Dxf(Names("0\nBLOCK\n2\nB", "0\nENDBLK\n"), Line(0, 1)),
        kImportTooComplex},
@@ -121,6 +126,13 @@ TEST(DxfHostileInput, FilesBeyondWhatADrawingHoldsAreRefusedBeforeTheyAreDrawn) 
       EXPECT_EQ(std::count(c.file.begin(), c.file.end(), '\n'), reading.report.line) << c.what;
     }
   }
+  // A hatch's boundary stops growing once it holds more than it may: it is never built whole.
+  std::vector<DxfNumber> circles = {{92, 1}};
+  for (int i = 0; i < 1000; ++i) circles.insert(circles.end(), {{72, 2}, {10, i * 3.0}, {40, 1}});
+  CImportPath path;
+  EXPECT_EQ(CDxfHatchBoundary::kTooManyPoints,
+            CDxfHatchBoundary::Append(circles, false, ImportMatrix(), 100, &path));
+  EXPECT_LE(path.Size(), 100u + 14);
   // A file that ends after its last section (no EOF) is whole.
   EXPECT_TRUE(Read(kDxf, cut + "0\nENDSEC\n").read);
   // Within the limits, copies of lines on long layer names keep their layers' colours.
@@ -293,6 +305,13 @@ const char* const kSeeds[] = {
     "11\n10\n21\n12\n11\n10\n21\n12\n11\n25\n21\n5\n11\n60\n21\n0\n0\nENDBLK\n0\nENDSEC\n0\n"
     "SECTION\n2\nENTITIES\n0\nINSERT\n2\nF\n41\n-1\n70\n3\n71\n2\n44\n70\n45\n20\n"
     "0\nSPLINE\n71\n3\n11\n0\n21\n40\n11\n5\n21\n45\n11\n9\n21\n40\n0\nENDSEC\n0\nEOF\n",
+    "0\nSECTION\n2\nENTITIES\n0\nHATCH\n70\n0\n91\n3\n92\n3\n72\n1\n73\n1\n10\n0\n20\n0\n42\n"
+    "0.5\n10\n40\n20\n0\n10\n0\n20\n30\n92\n0\n72\n1\n10\n5\n20\n5\n11\n15\n21\n5\n72\n2\n"
+    "10\n15\n20\n10\n40\n5\n50\n90\n51\n270\n73\n0\n72\n3\n10\n10\n20\n15\n11\n5\n21\n0\n40\n"
+    "0.5\n50\n0\n51\n180\n73\n1\n92\n16\n72\n4\n94\n3\n40\n0\n40\n0\n40\n0\n40\n0\n40\n1\n"
+    "40\n1\n40\n1\n40\n1\n10\n20\n20\n20\n10\n25\n20\n28\n10\n30\n20\n20\n10\n20\n20\n"
+    "20\n72\n4\n94\n3\n11\n20\n21\n20\n11\n24\n21\n24\n11\n28\n21\n20\n75\n0\n0\nENDSEC\n0\n"
+    "EOF\n",
 };
 
 TEST(DxfHostileInput, MutatedSeedsReadWholeOrSayWhy) {

@@ -68,7 +68,7 @@ TEST(DxfReader, EntitiesBecomeCurvesWithTheirAreasAndJoinedLines) {
                 "0\nPOLYLINE\n70\n1\n0\nVERTEX\n10\n140\n20\n0\n42\n-"
                 "1\n0\nVERTEX\n10\n150\n20\n0\n42\n-1\n"
                 "0\nSEQEND\n" +
-                "0\nTEXT\n10\n0\n20\n0\n1\nhello\n0\nMTEXT\n1\nworld\n0\nIMAGE\n0\nHATCH\n"));
+                "0\nTEXT\n10\n0\n20\n0\n1\nhello\n0\nMTEXT\n1\nworld\n0\nIMAGE\n0\nDIMENSION\n"));
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
   ASSERT_EQ(7u, reading.curves.size());
   EXPECT_EQ(1, reading.curves[0].closedSubpaths);
@@ -218,6 +218,128 @@ TEST(DxfReader, SplinesOfEveryDegreeAndWeightFollowTheirCurves) {
       exact.push_back(SplineAt(spline, first + (last - first) * k / 1000));
     EXPECT_LT(Farthest(drawn, exact), 0.005) << "degree " << spline.degree;
     EXPECT_LT(Farthest(exact, drawn), 0.005) << "degree " << spline.degree;
+  }
+}
+
+// Groups of the codes and values in turn, as a DXF writes them.
+std::string Groups(std::initializer_list<std::pair<int, double>> groups) {
+  std::string text;
+  char group[64];
+  for (const auto& g : groups)
+    snprintf(group, sizeof group, "%d\n%.17g\n", g.first, g.second), text += group;
+  return text;
+}
+
+std::string Hatch(const std::string& paths, const std::string& more = "") {
+  return "0\nHATCH\n62\n1\n" + more + Groups({{70, 1}, {91, 2}}) + paths + Groups({{75, 0}});
+}
+
+TEST(DxfReader, HatchBoundariesAreFilledShapesWithTheirIslands) {
+  const double q = std::sqrt(80.0);  // (q, q) lies 45 degrees round an ellipse of 20 by 10
+  const std::string square = Groups({{92, 3},
+                                     {72, 1},
+                                     {73, 1},
+                                     {10, 0},
+                                     {20, 0},
+                                     {10, 30},
+                                     {20, 0},
+                                     {42, 1},
+                                     {10, 30},
+                                     {20, 30},
+                                     {10, 0},
+                                     {20, 30}});
+  const struct {
+    std::string entities, blocks;
+    double area, width, height;
+    int subpaths, others;
+    size_t curves;
+  } cases[] = {
+      // A polyline path with a half circle bulging out, and an island.
+      {Hatch(square + Groups({{92, 2},
+                              {10, 10},
+                              {20, 10},
+                              {10, 20},
+                              {20, 10},
+                              {10, 20},
+                              {20, 20},
+                              {10, 10},
+                              {20, 20}})),
+       "", 800 + 225 * kPi / 2, 45, 30, 2, 0, 1},
+      // Only the outer path when islands are ignored (style 2).
+      {"0\nHATCH\n70\n1\n91\n2\n" + square +
+           Groups({{92, 2},
+                   {10, 10},
+                   {20, 10},
+                   {10, 20},
+                   {20, 10},
+                   {10, 20},
+                   {20, 20},
+                   {75, 2},
+                   {450, 1}}),
+       "", 900 + 225 * kPi / 2, 45, 30, 1, 1, 1},
+      // An island that shares an edge with the outer boundary.
+      {Hatch(square + Groups({{92, 2}, {10, 0}, {20, 10}, {10, 10}, {20, 15}, {10, 0}, {20, 20}})),
+       "", 850 + 225 * kPi / 2, 45, 30, 2, 0, 1},
+      // In one edge path: a closed square, then an island with a gap a line closes.
+      {Hatch(Groups({{92, 0},  {72, 1},  {10, 0},  {20, 0},  {11, 30}, {21, 0},  {72, 1},  {10, 30},
+                     {20, 0},  {11, 30}, {21, 30}, {72, 1},  {10, 30}, {20, 30}, {11, 0},  {21, 30},
+                     {72, 1},  {10, 0},  {20, 30}, {11, 0},  {21, 0},  {72, 1},  {10, 10}, {20, 10},
+                     {11, 20}, {21, 10}, {72, 1},  {10, 20}, {20, 12}, {11, 15}, {21, 18}, {72, 1},
+                     {10, 15}, {20, 18}, {11, 10}, {21, 10}})),
+       "", 855, 30, 30, 2, 0, 1},
+      // Edges given backwards: a clockwise arc (angles 90 to 270 mirrored: 270 down to 90).
+      {Hatch(Groups({{92, 1},  {72, 1},  {10, 0},   {20, 0},   {11, 20}, {21, 0}, {72, 2},
+                     {10, 20}, {20, 5},  {40, 5},   {50, 270}, {51, 90}, {73, 1}, {72, 1},
+                     {10, 0},  {20, 10}, {11, 20},  {21, 10},  {72, 2},  {10, 0}, {20, 5},
+                     {40, 5},  {50, 90}, {51, 270}, {73, 0}})),
+       "", 200 + 25 * kPi, 30, 10, 1, 0, 1},
+      // An edge from the chain's start turns it round; one that ends there comes before it.
+      {Hatch(Groups({{92, 0},
+                     {72, 1},
+                     {10, 0},
+                     {20, 0},
+                     {11, 20},
+                     {21, 0},
+                     {72, 1},
+                     {10, 0},
+                     {20, 0},
+                     {11, 0},
+                     {21, 10},
+                     {72, 1},
+                     {10, 20},
+                     {20, 10},
+                     {11, 20},
+                     {21, 0}})),
+       "", 200, 20, 10, 1, 0, 1},
+      // An elliptic arc from 0 to 45 degrees as seen from its centre, and its radii.
+      {Hatch(Groups({{92, 0}, {72, 1}, {10, 0},  {20, 0}, {11, 20},  {21, 0}, {72, 3},
+                     {10, 0}, {20, 0}, {11, 20}, {21, 0}, {40, 0.5}, {50, 0}, {51, 45},
+                     {73, 1}, {72, 1}, {10, q},  {20, q}, {11, 0},   {21, 0}})),
+       "", 100 * std::atan(2.0), 20, q, 1, 0, 1},
+      // A spline edge closed by a line; seen from below (extrusion -Z), in a block copied
+      // twice: its pattern is left out at each copy.
+      {"0\nINSERT\n2\nH\n70\n2\n44\n100\n",
+       "0\nBLOCK\n2\nH\n" +
+           Hatch(Groups({{92, 0}, {72, 4},  {94, 3},  {40, 0},  {40, 0},  {40, 0},
+                         {40, 0}, {40, 1},  {40, 1},  {40, 1},  {40, 1},  {10, 0},
+                         {20, 0}, {10, 10}, {20, 20}, {10, 30}, {20, 20}, {10, 40},
+                         {20, 0}, {72, 1},  {10, 40}, {20, 0},  {11, 0},  {21, 0}}),
+                 "230\n-1\n70\n0\n") +
+           "0\nENDBLK\n",
+       420, 40, 15, 1, 2, 2},
+  };
+  for (const auto& c : cases) {
+    Reading reading = Read(kDxf, Dxf(c.entities, c.blocks));
+    ASSERT_TRUE(reading.read) << c.entities << ": problem " << reading.report.problem;
+    ASSERT_EQ(c.curves, reading.curves.size()) << c.entities;
+    const Curve& hatch = reading.curves[0];
+    EXPECT_TRUE(hatch.solid);
+    EXPECT_NEAR(c.area, hatch.area, 1e-3 * c.area) << c.entities;
+    EXPECT_NEAR(c.width, hatch.box.Width(), 1e-3) << c.entities;
+    EXPECT_NEAR(c.height, hatch.box.Height(), 1e-3) << c.entities;
+    EXPECT_EQ(c.subpaths, hatch.subpaths) << c.entities;
+    EXPECT_EQ(c.subpaths, hatch.closedSubpaths) << c.entities;
+    EXPECT_EQ(c.others, reading.report.others) << c.entities;
   }
 }
 

@@ -52,6 +52,11 @@ TEST(HpglHostileInput, PlotsBeyondWhatADrawingHoldsAreRefusedBeforeAnythingIsBui
       // Arcs of many turns in one run (each drawn as two turns at most), circles on one pen.
       {"IN;PU40,0;PD;" + Repeated("AA0,0,99999999;", 8200), kImportTooComplex, 0},
       {"IN;" + Repeated("CI40;", 310000), kImportTooComplex, 0},
+      // A polygon no curve holds; a polygon of pen-up pieces edged until looking through it
+      // takes too long.
+      {"IN;PM0;PD" + Repeated("1,1,9,9,", 100000) + ";", kImportTooComplex, 0},
+      {"IN;PM0;PU" + Repeated("1,1,9,9,", 50000) + ";PD0,0;PM2;" + Repeated("EP;", 400),
+       kImportTooComplex, 0},
       // User units so large that a move or a circle in them lands beyond the plotter's reach.
       {"IN;IP0,0,1,1;SC0,0.00001,0,0.00001;PU0,0;PD\n2000,2000;", kImportDamaged, 2},
       {"IN;IP0,0,1,1;SC0,0.00001,0,0.00001;PU0,0;\nCI2000;", kImportDamaged, 2},
@@ -106,6 +111,9 @@ TEST(HpglHostileInput, MutatedSeedsReadWholeOrSayWhy) {
       "PD;PR100,0,0,100;",
       "IN;IP0,0,4000,4000;SC0,100,0,100;SP1;PU10,10;PD;AA50,50,90;AR5,5,-45;AT60,60,70,10;CI5;"
       "WG5,0,90;EW5,90,180;RA60,60;PR;ER5,5;BZ1,1,2,2,3,3;SC0,2,0,4,2;PA;RT1,1,2,0;SC;IP;PU;",
+      "IN;SP1;RO90;PU100,100;PM0;PD400,100,400,400;PU;PD100,400;PM1;CI50;AA200,200,90;"
+      "BZ1,1,2,2,3,3;PM2;FP;EP;PC1,255,0,0;FT10,50;RA500,500;EA500,500;IW0,0,900,900;"
+      "WG50,0,360;CI50;RO180;PR10,10;",
   };
   const char* const values[] = {"0", "-1", "100000000", "100000001", "4000000", "1.5", "-", "."};
   ByteMutator mutator(77);

@@ -141,15 +141,87 @@ TEST(HpglReader, CirclesArcsWedgesRectanglesAndCurvesInUserUnits) {
   }
 }
 
+TEST(HpglReader, PolygonsFillAndEdgeTheirBufferAndRotationsTurnThePlot) {
+  // As above: pen 2's line from y = 0 to 100 mm first, then pen 1's (or pen 3's) curve measured.
+  const struct {
+    const char* plot;
+    float box[4];  // left, bottom, right, top
+    double area;   // -1 for an open outline
+    bool solid;
+    int subpaths, closed;
+    size_t curves;
+  } cases[] = {
+      // clang-format off
+      {"PU400,400;PM0;PD800,400,800,800,400,800;PM2;FP;", {10, 10, 20, 20}, 100, true, 1, 1, 2},
+      {"PU400,400;PM0;PD800,400,800,800,400,800;PM2;EP;", {10, 10, 20, 20}, 100, false, 1, 1, 2},
+      // Lifted before PM2 closes it: the closing piece is not edged, but filled.
+      {"PA1000,1000;PM0;PD;AA2000,1000,-180;PU;PM2;EP;", {25, 25, 75, 50}, -1, false, 1, 0, 2},
+      {"PA1000,1000;PM0;PD;AA2000,1000,-180;PU;PM2;EP;SP3;FT1;FP;", {25, 25, 75, 50},
+       625 * kPi / 2, true, 1, 1, 2},
+      {"PA1000,1000;PM0;PD;AA2000,1000,-180;PU;PM2;EP;PU;FP;", {25, 25, 75, 50}, -1, true, 1, 1, 3},
+      {"PU0,0;PM0;PD400,0;PU400,400;PD0,400;PM2;EP;", {0, 0, 10, 10}, -1, false, 2, 0, 2},
+      {"PU0,0;PM0;PD400,0;PU400,400;PD0,400;PM2;FP;", {0, 0, 10, 10}, 100, true, 1, 1, 2},
+      // An island after PM1; a circle is a subpolygon of its own.
+      {"PU0,0;PM0;PD1200,0,1200,1200,0,1200;PM1;PU400,400;PD800,400,800,800,400,800;PM2;FP;",
+       {0, 0, 30, 30}, 800, true, 2, 2, 2},
+      {"PU600,600;PM0;CI200;PM2;FP;", {10, 10, 20, 20}, 25 * kPi, true, 1, 1, 2},
+      // PM2 brings the pen back to the subpolygon's start.
+      {"PU0,0;PM0;PD800,0,800,800;PM2;PR0,400;", {0, 0, 0, 10}, -1, false, 1, 0, 2},
+      // A shape edged right after it was filled is that shape; another one is not; fills of one
+      // pen that overlap are shapes of their own.
+      {"PU400,400;PM0;PD800,400,800,800,400,800;PM2;FP;SP3;EP;", {10, 10, 20, 20}, 100, true,
+       1, 1, 2},
+      {"PU400,400;RA800,600;EA800,600;", {10, 10, 20, 15}, 50, true, 1, 1, 2},
+      {"PU400,400;RA800,600;EA800,800;", {10, 10, 20, 15}, 50, true, 1, 1, 3},
+      {"PU400,400;WG200,0,360;CI200;", {5, 5, 15, 15}, 25 * kPi, true, 1, 1, 2},
+      {"PU0,0;RA800,800;PU400,400;RA1200,1200;", {0, 0, 20, 20}, 400, true, 1, 1, 3},
+      // Turned a quarter left and back, the pen staying where it is; each turn within the frame
+      // of the scaling points (250, 596) to (10250, 7796).
+      {"PU0,0;PD400,0;RO90;PR400,0;RO0;PR-400,0;", {0, 0, 10, 10}, -1, false, 1, 0, 2},
+      {"RO90;PU0,0;PD400,0;", {271.15f, 8.65f, 271.15f, 18.65f}, -1, false, 1, 0, 2},
+      {"RO180;PU0,6000;PD400,6000;", {252.5f, 59.8f, 262.5f, 59.8f}, -1, false, 1, 0, 2},
+      {"RO270;PU6000,0;PD6400,0;", {-8.65f, 41.15f, -8.65f, 51.15f}, -1, false, 1, 0, 2},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    Reading reading = Read(kPlot, std::string("IN;SP2;PU0,0;PD0,4000;PU;SP1;") + c.plot);
+    ASSERT_TRUE(reading.read) << c.plot << ": problem " << reading.report.problem;
+    SCOPED_TRACE(c.plot);
+    ASSERT_EQ(c.curves, reading.curves.size());
+    const Curve& curve = reading.curves[1];
+    ExpectBox(CFRect(c.box[0], 100 - c.box[3], c.box[2], 100 - c.box[1]), curve.box);
+    if (c.area >= 0) {
+      EXPECT_NEAR(c.area, curve.area, 1e-3 * c.area);
+    }
+    EXPECT_EQ(c.solid, curve.solid);
+    EXPECT_EQ(c.subpaths, curve.subpaths);
+    EXPECT_EQ(c.closed, curve.closedSubpaths);
+  }
+}
+
+TEST(HpglReader, PensTakeTheirColoursAndShadedFillsLightenThem) {
+  // PC gives a pen its colour (in the range of CR); PC alone puts the palette back; FT10 fills
+  // with so much of the pen's colour over white, FT alone in full.
+  Reading reading =
+      Read(kPlot,
+           "IN;SP1;PC1,255,128,0;PU0,0;PD400,0;SP2;FT10,25;RA800,400;FT;PU0,800;"
+           "RA400,1200;CR0,100,0,100,0,100;PC3,100,0,50;SP3;PD1200,800;PC;PD1200,1200;");
+  ASSERT_EQ(5u, reading.curves.size());
+  const DWORD colours[] = {0xFF8000, 0xFFBFBF, 0xFF0000, 0xFF0080, 0x00FF00};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(colours[i], reading.curves[i].colour) << i;
+}
+
 TEST(HpglReader, CommandsThatDrawOtherwiseAreCountedAsLeftOut) {
-  // Fills of polygons, encoded polylines, user characters, ticks, a rotation, a window, scaling
-  // points in percent and scaling that makes no drawing; rotating by 0, a window and percent
-  // points put back are nothing left out.
+  // Encoded polylines, user characters, ticks, a rotation that is no quarter turn, a window
+  // that cuts off what is drawn, scaling points in percent and scaling that makes no drawing;
+  // rotating by 0, a window round what is drawn, a window and percent points put back, and
+  // fills and edges of no polygon are nothing left out.
   Reading reading = Read(kPlot,
-                         "IN;PU0,0;PD400,0,400,400;PM2;FP;PE<=#;UC2,4,99;XT;YT;RO90;IW0,0,9,9;"
-                         "IR10,10;SC0,0,0,0;SC1,2;SC0,1,0,1,3;IP5;RO0;IW;IR;SC0,1,0,1;PA;EP;");
+                         "IN;PU0,0;PD400,0,400,400;PM2;FP;PE<=#;UC2,4,99;XT;YT;RO45;IW0,0,9,9;"
+                         "PU0,0;PD4,4,400,0;IR10,10;SC0,0,0,0;SC1,2;SC0,1,0,1,3;IP5;RO0;"
+                         "IW0,0,500,500;PD9,9;IW;IR;SC0,1,0,1;PA;EP;");
   ASSERT_TRUE(reading.read);
-  EXPECT_EQ(12, reading.report.others);
+  EXPECT_EQ(11, reading.report.others);
 }
 
 TEST(HpglReader, DamageAndFilesWithoutPenMovesGiveNothing) {

@@ -42,7 +42,9 @@ import sys
 
 import ezdxf
 from ezdxf import path as ezpath
-from ezdxf.math import closed_uniform_bspline
+from ezdxf.entities.boundary_paths import EdgeType
+from ezdxf.math import (ConstructionArc, Vec3, bulge_to_arc, closed_uniform_bspline,
+                        fit_points_to_cad_cv)
 
 FOLDER = sys.argv[1]
 SYSTEM_PATH = {"PATH": "/usr/bin:/bin", "HOME": os.environ.get("HOME", "/tmp")}
@@ -462,5 +464,127 @@ def cad_drawing():
         measure("cad-r12.dxf", entity, True)
 
 
+# --- Plots with polygon fills and turned, hatches: plotutils, pstoedit and ezdxf ---
+def plots_and_hatches():
+    # pic2plot's HP-GL/2 of a shaded box and circle, a line and an arc, turned by each quarter:
+    # libplot fills with the pen shaded (FT10) and borders the fill with the same shape. The
+    # shapes in inches, y up, from the picture; the line and the arc are one pen's curve.
+    write("turned.pic", ".PS\nbox wid 1 ht 0.5 fill 0.4\ncircle rad 0.3 fill 0.4 at (2,0)\n"
+          "line from (0,1) to (1,1.5)\narc from (2,1) to (2.5,1.5)\n.PE\n")
+    grey = 0x999999  # black at 40 %
+    inch = [((0, -0.25, 1, 0.25), 0.5, grey), ((1.7, -0.3, 2.3, 0.3), math.pi * 0.09, grey),
+            ((0, 1, 2.5, 1.5), -1, -1)]
+    for turn in (0, 90, 180, 270):
+        name = "turned-%d.plt" % turn
+        with open(os.path.join(FOLDER, name), "wb") as out:
+            subprocess.run(["pic2plot", "-T", "hpgl", "turned.pic"], cwd=FOLDER, check=True,
+                           stdout=out, env=dict(SYSTEM_PATH, HPGL_ROTATE=str(turn)))
+        for (left, bottom, right, top), area, colour in inch:
+            corners = [(x * 25.4, y * 25.4) for x in (left, right) for y in (bottom, top)]
+            a = math.radians(turn)
+            xs = [x * math.cos(a) - y * math.sin(a) for x, y in corners]
+            ys = [x * math.sin(a) + y * math.cos(a) for x, y in corners]
+            shape(name, (min(xs), -max(ys), max(xs), -min(ys)), area * 645.16 if area > 0 else -1,
+                  colour)
+
+    # pstoedit's plots (HP-GL and HP-GL/2, fills in polygon mode filled and edged) and its DXF
+    # with fills as hatches over their outlines, of a filled rectangle, a line and a triangle
+    # with a hole, which it fills as two triangles.
+    write("fills.eps", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 300 200\n"
+          "1 0 0 setrgbcolor 10 10 moveto 110 10 lineto 110 60 lineto 10 60 lineto closepath fill\n"
+          "0 setgray 20 100 moveto 100 180 lineto 150 120 lineto stroke\n"
+          "0 0.6 0 setrgbcolor 150 20 moveto 250 20 lineto 200 90 lineto closepath\n"
+          "170 30 moveto 230 30 lineto 200 70 lineto closepath eofill showpage\n")
+    outlines = [((10, 10, 110, 60), 5000), ((20, 100, 150, 180), -1), ((150, 20, 250, 90), 3500),
+                ((170, 30, 230, 70), 1200)]
+    for driver, name in (("hpgl", "pstoedit.plt"), ("hpgl:-hpgl2", "pstoedit2.plt"),
+                         ("dxf_14:-filltohatch", "pstoedit-hatch.dxf")):
+        subprocess.run(["pstoedit", "-q", "-f", driver, "fills.eps", name], cwd=FOLDER,
+                       env=SYSTEM_PATH, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        for box, area in outlines + (outlines[::2] + outlines[3:] if "hatch" in name else []):
+            shape(name, point_box(*box), area * POINT * POINT if area > 0 else -1)
+
+    # ezdxf's hatches of every boundary kind in each release that has them (R12 has none); the
+    # first path of each bounds it, the others are its islands.
+    for version in ("R2000", "R2004", "R2007", "R2010", "R2013", "R2018"):
+        name = "hatches-%s.dxf" % version
+        doc = ezdxf.new(version)
+        doc.units = ezdxf.units.MM
+        msp = doc.modelspace()
+        # A bulged polyline path with an island that touches it, and its copy turned in a block.
+        badge = doc.blocks.new("BADGE")
+        for space in (msp, badge):
+            paths = space.add_hatch(color=1).paths
+            paths.add_polyline_path([(0, 0, 0), (30, 0, 0.6), (30, 20, 0), (0, 20, 0)], flags=1)
+            paths.add_polyline_path([(0, 5), (8, 10), (0, 15)], flags=16)
+        msp.add_blockref("BADGE", (80, 60), dxfattribs={"xscale": 1.5, "yscale": 0.8,
+                                                         "rotation": 30})
+        edges = msp.add_hatch(color=5).paths.add_edge_path()  # lines, arcs either way round
+        edges.add_line((40, 0), (60, 0))
+        edges.add_arc((60, 8), 8, 270, 90)
+        edges.add_line((60, 16), (40, 16))
+        edges.add_arc((40, 8), 8, 90, 270, ccw=False)
+        hatch = msp.add_hatch(color=3)  # an elliptic arc closed by a rational spline; an island
+        edges = hatch.paths.add_edge_path()
+        arc = edges.add_ellipse((90, 8), (14, 5), 0.5, 20, 160)
+        start, end = arc.construction_tool().start_point, arc.construction_tool().end_point
+        edges.add_spline(control_points=[end, (80, -10), (100, -6), start], degree=3,
+                         weights=[1, 2, 0.5, 1], knot_values=[0, 0, 0, 0, 1, 1, 1, 1])
+        hatch.paths.add_edge_path(flags=0).add_ellipse((90, 7), (4, 1), 0.6, ccw=False)
+        hatch = msp.add_hatch(color=2, dxfattribs={"extrusion": (0, 0, -1)})
+        hatch.set_pattern_fill("ANSI31", color=2, scale=0.5)  # in the mirrored plane
+        edges = hatch.paths.add_edge_path()
+        edges.add_spline(fit_points=[(0, 30), (10, 38), (20, 32), (30, 40)],
+                         start_tangent=(1, 1), end_tangent=(1, 0))
+        edges.add_line((30, 40), (30, 30))
+        edges.add_line((30, 30), (0, 30))
+        doc.saveas(os.path.join(FOLDER, name))
+        hatches = [e for e in msp if e.dxftype() == "HATCH"]
+        hatches += [v for e in msp.query("INSERT") for v in e.virtual_entities()]
+        for hatch in hatches:
+            measure_hatch(name, hatch)
+
+
+def measure_hatch(name, hatch):
+    """The hatch's outline as ezdxf evaluates it: its box and area (islands taken out), and
+    points of its edges from their own curves."""
+    xs, ys, area = [], [], 0.0
+    for i, boundary in enumerate(ezpath.from_hatch(hatch)):
+        points = list(boundary.flattening(0.0005))
+        xs += [p.x for p in points]
+        ys += [p.y for p in points]
+        twice = sum(a.x * b.y - b.x * a.y for a, b in zip(points, points[1:] + points[:1]))
+        area += abs(twice) / 2 * (1 if i == 0 else -1)
+    lines.append("cad %s %.6f %.6f %.6f %.6f %.6f" %
+                 (name, min(xs), min(ys), max(xs), max(ys), area))
+    ocs, z = hatch.ocs(), hatch.dxf.elevation.z
+    for boundary in hatch.paths:
+        curves = []
+        for edge in getattr(boundary, "edges", []):
+            if edge.type == EdgeType.ARC:
+                tool = edge.construction_tool()
+                curves.append(tool.vertices(tool.angles(20)))
+            elif edge.type == EdgeType.ELLIPSE:
+                tool = edge.construction_tool()
+                curves.append(tool.vertices(tool.params(20)))
+            elif edge.type == EdgeType.SPLINE and edge.control_points:
+                curves.append(edge.construction_tool().approximate(40))
+            elif edge.type == EdgeType.SPLINE:
+                curves.append(fit_points_to_cad_cv(edge.fit_points, tangents=(
+                    edge.start_tangent, edge.end_tangent)).approximate(40))
+        for (x, y, bulge), after in zip(getattr(boundary, "vertices", []),
+                                        getattr(boundary, "vertices", [])[1:]):
+            if bulge:
+                centre, a, b, radius = bulge_to_arc((x, y), after[:2], bulge)
+                arc = ConstructionArc(centre, radius, math.degrees(a), math.degrees(b))
+                curves.append(arc.vertices(arc.angles(12)))
+        for curve in curves:
+            for p in curve:
+                p = ocs.to_wcs(Vec3(p.x, p.y, z))
+                lines.append("through %s %.6f %.6f" % (name, p.x, p.y))
+
+
 cad_drawing()
+plots_and_hatches()
 write("expected.txt", "\n".join(lines) + "\n")
