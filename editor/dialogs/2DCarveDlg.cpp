@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "framework/FileDialog.h"
+#include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/WideText.h"
 #include "framework/WinApp.h"
@@ -65,10 +67,12 @@ const CheckOption kChecks[] = {
     {C2DCarveDlg::kInverseOutCheck, "InverseOut", &CarveFillOptions::inverseOut, 0},
 };
 
+// The model list and the other fields hold GBK; the port combo holds port names as the port lists
+// show them (PortNameText).
 CString ControlText(HWND dialog, UINT id) {
-  char text[256] = {};
-  ::GetDlgItemTextA(dialog, static_cast<int>(id), text, sizeof text);
-  return text;
+  HWND control = ::GetDlgItem(dialog, static_cast<int>(id));
+  if (id == C2DCarveDlg::kPortCombo) return PortNameOfText(AfxGetControlText(control));
+  return AfxGetGbkText(control);
 }
 
 // A whole decimal number and nothing else (blanks around it aside); an empty text is 0.
@@ -100,18 +104,18 @@ bool IsCurveAccuracy(const CString& text, long* value) {
          *value <= kMostCurveAccuracy;
 }
 
-// Selects the entry that starts with text, or the first entry; an editable combo keeps a text
-// that no entry has.
-void SelectPrefix(HWND combo, const CString& text, bool editable) {
-  LRESULT found = CB_ERR;
-  if (!text.IsEmpty())
-    found = ::SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>(text.GetString()));
-  if (found != CB_ERR) return;
-  if (editable && !text.IsEmpty())
-    AfxSetGbkText(combo, text);
+// Selects the entry that starts with text (as the combo shows it), or the first entry; an
+// editable combo keeps a text that no entry has.
+void SelectPrefix(HWND combo, const std::wstring& text, bool editable) {
+  const int found = text.empty() ? CB_ERR : AfxFindComboEntry(combo, -1, text);
+  if (found != CB_ERR) {
+    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+    return;
+  }
+  if (editable && !text.empty())
+    ::SetWindowTextW(combo, text.c_str());
   else
-    ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
+    ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
 }
 
 // "File" and the cut output's "FILE:" both ask for the plot file; neither is a file's name.
@@ -221,7 +225,7 @@ void C2DCarveDlg::FillDeviceList() {
   CStringArray names;
   m_device.GetModelNames(names);
   for (INT_PTR i = 0; i < names.GetSize(); ++i) AddEntry(combo, names[i]);
-  SelectPrefix(combo, m_profile.GetString(kCarveInfo, "Device", ""), false);
+  SelectPrefix(combo, CGbkText::ToWide(m_profile.GetString(kCarveInfo, "Device", "")), false);
 }
 
 // The ports as the cut output lists them (none is opened to see whether it exists), then "File"
@@ -234,12 +238,12 @@ void C2DCarveDlg::FillPortList() {
   CollectUsbPlotters(plotters, m_language);
   names.Append(plotters);
   for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    if (!AsksForPlotFile(names[i])) AddEntry(combo, names[i]);
-  AddEntry(combo, kFileEntry);
+    if (!AsksForPlotFile(names[i])) AfxAddComboEntry(combo, PortNameText(names[i]));
+  AfxAddComboEntry(combo, PortNameText(kFileEntry));
   DropAsWideAsEntries(combo);
   CString port = m_profile.GetString(kCarveInfo, "PORT", "");
   m_port.SetPortName(port);
-  SelectPrefix(combo, port, true);
+  SelectPrefix(combo, PortNameText(port), true);
 }
 
 void C2DCarveDlg::LoadOptions() {
@@ -332,9 +336,7 @@ void C2DCarveDlg::ShowMessage(const CString& text, LPCSTR caption) {
 
 // How an output ended, under the dialog's own caption.
 void C2DCarveDlg::ShowInformation(const CString& text) {
-  char title[128] = {};
-  ::GetWindowTextA(m_hWnd, title, sizeof title);
-  AfxShowMessageBox(m_hWnd, text, title, MB_OK | MB_ICONINFORMATION);
+  AfxShowMessageBox(m_hWnd, text, AfxGetGbkText(m_hWnd), MB_OK | MB_ICONINFORMATION);
 }
 
 void C2DCarveDlg::SetOutputButton(UINT textId, LPCSTR fallback) {

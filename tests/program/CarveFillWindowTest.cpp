@@ -23,6 +23,8 @@
 #include "StartupResources.h"
 #include "editor/dialogs/2DCarveDlg.h"
 #include "framework/FileDialog.h"
+#include "framework/GbkText.h"
+#include "framework/WideText.h"
 #include "jobmanager/JobFiles.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/blocks/RectBlock.h"
@@ -551,6 +553,42 @@ TEST_F(CarveFillWindow, TheOriginDialogMovesTheDeviceRefusesValuesOutsideAndSave
   cross = CCarveOriginDlg::CrossPosition(inner, 0, 0, 0, 0);
   EXPECT_EQ(10, cross.x);
   EXPECT_EQ(20, cross.y);
+}
+
+// The Chinese interface on an English system (code page 1252): models named half in Chinese, all
+// in Chinese and all in ASCII are chosen from the list, given an origin and engraved into a file.
+// Their names go from Carves.INI through the list and back as GBK, and the list shows the model
+// chosen last when the dialog opens again.
+class EnglishSystemCarveFill : public CarveFillWindow {};
+
+TEST_F(EnglishSystemCarveFill, ModelsOfAnyNameEngraveAndKeepTheirOrigin) {
+  WritePrivateProfileStringA("CarveDevices", "雕刻机", "DMPLCARVE", m_profile.c_str());
+  WritePrivateProfileStringA("CarveDevices", "Roland EGX-20", "MDCARVE", m_profile.c_str());
+  AddRectangle();
+  const std::string plot = m_folder.File("models.plt");
+  std::wstring chosen = CGbkText::ToWide("HP-GL 雕刻机");  // the list's first
+  for (const auto& model :
+       {std::make_pair("雕刻机", "DMPLCARVE"), std::make_pair("Roland EGX-20", "MDCARVE"),
+        std::make_pair("HP-GL 雕刻机", "HPGLCARVE")}) {
+    SCOPED_TRACE(model.second);
+    const std::wstring name = CGbkText::ToWide(model.first);
+    RunFillCommand({[&](CDialog* dialog) {
+                      HWND combo = GetDlgItem(dialog->m_hWnd, IDC_CARVE_DEVICE);
+                      EXPECT_EQ(chosen, AfxGetControlText(combo));
+                      SendMessageW(combo, CB_SETCURSEL, AfxFindComboEntry(combo, -1, name), 0);
+                      SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_PORT, plot.c_str());
+                      Click(dialog->m_hWnd, IDC_CARVE_ORIGIN);
+                      dialog->PostMessage(WM_COMMAND, IDOK);
+                    },
+                    [](CDialog* origin) {
+                      SetDlgItemTextA(origin->m_hWnd, IDC_ORIGIN_X, "12.5");
+                      origin->PostMessage(WM_COMMAND, IDOK);
+                    }});
+    ASSERT_FALSE(m_messages.Boxes().empty());
+    EXPECT_EQ(kWrittenTo + plot, m_messages.Last().text);
+    EXPECT_EQ("12.50", Key(m_profile, model.second, "OriginX"));
+    chosen = name;
+  }
 }
 
 // In English, with a Carves.INI that lists its models only under "CarveDevices": the models are
