@@ -79,6 +79,25 @@ bool CCarveFillJob::LiesOnPage(const CFRect& box, const CFRect& page) {
          b.top <= page.bottom;
 }
 
+bool CCarveFillJob::Paints(const CBlock* block) const {
+  return block && block->m_type != kImageBlock && block->m_selected != 2 &&
+         LiesOnPage(block->m_box, m_page);
+}
+
+COutputCoverage CCarveFillJob::Coverage(const CSegArray& blocks) const {
+  COutputCoverage coverage(m_page, COutputCoverage::kEngravedPage);
+  const std::vector<CFRect> raster = {m_rasterBox};
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    const CBlock* block = blocks.GetBlock(i);
+    if (!block || block->m_type == kImageBlock || block->m_selected == 2) continue;
+    CFRect box = block->m_box;
+    box.Normalize();
+    coverage.Count(box, Paints(block) ? COutputCoverage::FateIn(box, raster)
+                                      : COutputCoverage::kLeftOut);
+  }
+  return coverage;
+}
+
 CFRect CCarveFillJob::AreaRect() const {
   if (m_options.areaKind == 0) return m_page;
   // Grown by one pixel's worth and more: the whole raster is inverted whatever the kind.
@@ -119,12 +138,10 @@ CCarveFillJob::Result CCarveFillJob::Run(const CSegArray& blocks,
   CFillRaster raster(scanWidth, scanHeight,
                      m_bandRows > 0 ? stride * static_cast<size_t>(m_bandRows)
                                     : CFillRaster::kDefaultBandBytes);
-  // Last to first, as the drawing is painted; images, blocks being dragged and blocks off the
-  // page stay out.
+  // Last to first, as the drawing is painted.
   for (INT_PTR i = blocks.GetSize() - 1; i >= 0; --i) {
     CBlock* block = blocks.GetBlock(i);
-    if (!block || block->m_type == kImageBlock || block->m_selected == 2) continue;
-    if (!LiesOnPage(block->m_box, m_page)) continue;
+    if (!Paints(block)) continue;
     std::unique_ptr<CContour> outline(block->GetContour(&paint, 0));
     if (outline) raster.AddShape(*outline);
   }

@@ -27,7 +27,9 @@
 #include "model/geometry/FRect.h"
 #include "model/geometry/Matrix2D.h"
 #include "output/CarveDevice.h"
+#include "output/OutputCoverage.h"
 
+class CBlock;
 class COutPort;
 class CSegArray;
 
@@ -92,10 +94,16 @@ public:
   // A block is painted and outlined when it lies at least partly on the page.
   static bool LiesOnPage(const CFRect& box, const CFRect& page);
 
+  // What the fill leaves out of the drawing: a block off the page is not painted, one crossing
+  // the raster's edge is cut there.
+  COutputCoverage Coverage(const CSegArray& blocks) const;
+
   // For the tests: the rows of a band (0: as large as the default band allows).
   void SetBandRows(int rows) { m_bandRows = rows; }
 
 private:
+  // Blocks the fill paints: on the page, not images, not being dragged.
+  bool Paints(const CBlock* block) const;
   bool FillRows(class CFillRaster& raster, CCarveDevice& device, const int* stopFlag,
                 CCarveFillProgress& progress) const;
   void SendOutlines(std::unique_ptr<CGroupBlock> outlines, CCarveDevice& device,

@@ -30,6 +30,7 @@
 BEGIN_MESSAGE_MAP(C2DCarveDlg, CDialog)
   ON_BN_CLICKED(C2DCarveDlg::kPortSetupButton, OnPortSetup)
   ON_BN_CLICKED(C2DCarveDlg::kOriginButton, OnOrigin)
+  ON_MESSAGE(C2DCarveDlg::kShowLeftOut, OnShowLeftOut)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -161,6 +162,11 @@ CFRect C2DCarveDlg::Page() const {
   return CFRect(0.0f, 0.0f, page.m_width, page.m_height);
 }
 
+const CSegArray& C2DCarveDlg::Blocks() const {
+  static const CSegArray none;
+  return m_document ? m_document->GetBlockList() : none;
+}
+
 int C2DCarveDlg::DetectOutputArea(const CSegArray& blocks, const CFRect& page, CFRect* box) {
   const CBlock* only = nullptr;
   int count = 0;
@@ -217,7 +223,13 @@ BOOL C2DCarveDlg::OnInitDialog() {
   }
   ::SendMessageA(kinds, CB_SETCURSEL, static_cast<WPARAM>(m_options.areaKind), 0);
   LoadOptions();
+  if (CCarveFillJob(m_options, page).Coverage(Blocks()).LeavesOut()) PostMessage(kShowLeftOut);
   return TRUE;
+}
+
+LRESULT C2DCarveDlg::OnShowLeftOut(WPARAM, LPARAM) {
+  ShowInformation(CCarveFillJob(m_options, Page()).Coverage(Blocks()).Describe());
+  return 0;
 }
 
 void C2DCarveDlg::FillDeviceList() {
@@ -486,12 +498,11 @@ bool C2DCarveDlg::Run() {
   port.EnableFileBuffer(true);
 
   CCarveFillJob job(m_options, Page());
+  const CString leftOut = job.Coverage(Blocks()).Describe();
   Progress progress(m_hWnd);
   HWND bar = ::GetDlgItem(m_hWnd, kProgressBar);
   ::ShowWindow(bar, SW_SHOW);
-  CSegArray none;
-  const CSegArray& blocks = m_document ? m_document->GetBlockList() : none;
-  m_lastResult = job.Run(blocks, m_options.drawContour ? CollectOutlines() : nullptr, m_device,
+  m_lastResult = job.Run(Blocks(), m_options.drawContour ? CollectOutlines() : nullptr, m_device,
                          port, m_hWnd, &m_idle, progress);
   ::ShowWindow(bar, SW_HIDE);
 
@@ -503,8 +514,10 @@ bool C2DCarveDlg::Run() {
   // Nothing half written is left to be sent later; a file the job never opened is the user's.
   if (m_lastResult != CCarveFillJob::kDone && (handOver || wrote)) DeleteFileA(target);
   if (m_lastResult == CCarveFillJob::kDone && handOver) m_handedOver = HandOver(target);
+  // The job manager shows a job handed over; what it left out is said here.
+  if (m_handedOver && !leftOut.IsEmpty()) ShowInformation(leftOut);
   if (m_lastResult == CCarveFillJob::kDone && !handOver)
-    ReportFileWritten(target);
+    ReportFileWritten(target, leftOut);
   else if (m_lastResult == CCarveFillJob::kStopped)
     ReportStopped(handOver ? m_port.GetPortName() : target.GetString(), handOver);
   else
@@ -527,9 +540,10 @@ bool C2DCarveDlg::HandOver(LPCSTR dataPath) {
 }
 
 // A file shows no progress of its own once the job is written: the user is told where it went.
-void C2DCarveDlg::ReportFileWritten(LPCSTR path) {
+void C2DCarveDlg::ReportFileWritten(LPCSTR path, const CString& leftOut) {
   CString text;
   text.Format(CarveText::LoadOr(CarveText::kFileWrittenId, CarveText::kFileWritten), path);
+  if (!leftOut.IsEmpty()) text += "\n\n" + leftOut;
   ShowInformation(text);
 }
 

@@ -13,6 +13,9 @@
 //
 // While the output runs the output button stops it ("终止") and the dialog stays responsive;
 // the dialog closes after every output that started writing.
+//
+// The fill is cut to the page: when it leaves part of the drawing out, the user is told so as
+// the dialog opens and again with the outcome of the output.
 #pragma once
 
 #include <windows.h>
@@ -57,6 +60,8 @@ public:
   // The fill step's list entries, in millimetres.
   static const char* const kFillSteps[];
   static const char kFileEntry[];
+  // Posted as the dialog opens: what the fill leaves out is said once the dialog shows.
+  static constexpr UINT kShowLeftOut = WM_APP + 41;
 
   // textLine: the cut output's text-line option; text outlines then bring the line they are set
   // along. language: the interface language, which names the USB plotters.
@@ -86,6 +91,7 @@ protected:
   void OnCancel() override;
   void OnPortSetup();
   void OnOrigin();
+  LRESULT OnShowLeftOut(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
   // The plot file for "File"; false when the user cancels.
@@ -102,12 +108,13 @@ private:
   bool ChooseTarget(CString& path, bool* handOver);
   std::unique_ptr<CGroupBlock> CollectOutlines() const;
   void Report(CCarveFillJob::Result result, const CCarveFillJob& job, LPCSTR target);
-  void ReportFileWritten(LPCSTR path);
+  void ReportFileWritten(LPCSTR path, const CString& leftOut);
   void ReportStopped(LPCSTR target, bool handOver);
   void ShowMessage(const CString& text, LPCSTR caption = nullptr);
   void ShowInformation(const CString& text);
   bool HandOver(LPCSTR dataPath);
   CFRect Page() const;
+  const CSegArray& Blocks() const;
   bool IsRunning() const { return m_idle == 0; }
   void SetOutputButton(UINT textId, LPCSTR fallback);
 
