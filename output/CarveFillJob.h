@@ -97,6 +97,12 @@ public:
   // What the fill leaves out of the drawing: a block off the page is not painted, one crossing
   // the raster's edge is cut there.
   COutputCoverage Coverage(const CSegArray& blocks) const;
+  // Where the job engraves on the device, in its millimetres: the box of what the raster can hold
+  // as ink (the area and the drawing in relief; the drawing inside the area and the margin a page
+  // area's expansion adds in intaglio) and of the outlines when they follow, placed as the runs
+  // are. False when the drawing gives the job nothing to engrave.
+  bool DeviceBox(const CSegArray& blocks, bool outlines, const CCarveDevice& device,
+                 CFRect* box) const;
 
   // For the tests: the rows of a band (0: as large as the default band allows).
   void SetBandRows(int rows) { m_bandRows = rows; }

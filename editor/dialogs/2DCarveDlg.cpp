@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -369,7 +371,7 @@ void C2DCarveDlg::OnOK() {
     ShowMessage(CarveText::LoadOr(CarveText::kInvalidOptionsId, CarveText::kInvalidOptions));
     return;
   }
-  if (!LoadChosenDevice()) return;
+  if (!LoadChosenDevice() || !ConfirmWorkingArea()) return;
   ::EnableWindow(::GetDlgItem(m_hWnd, IDCANCEL), FALSE);
   SetOutputButton(CarveText::kStopButtonId, CarveText::kStopButton);
   SaveOptions();
@@ -410,6 +412,41 @@ void C2DCarveDlg::OnOrigin() {
 }
 
 // ---- The output ----
+
+namespace {
+
+// How far [low, high] reaches beyond [from, to], both ways together; nothing for a side of 0,
+// which the profile does not give.
+float Beyond(float low, float high, float from, float to) {
+  if (!(to > from)) return 0.0f;
+  return std::max(0.0f, from - low) + std::max(0.0f, high - to);
+}
+
+int Millimetres(float value) { return static_cast<int>(std::lround(value)); }
+
+// Less than this beyond the working area is float noise of a job that fills it exactly.
+const float kFitSlack = 0.05f;
+
+}  // namespace
+
+bool C2DCarveDlg::ConfirmWorkingArea() {
+  CFRect job;
+  if (!CCarveFillJob(m_options, Page())
+           .DeviceBox(Blocks(), m_options.drawContour != 0, m_device, &job))
+    return true;
+  const CFRect area = m_device.WorkingArea();
+  const float beyondX = Beyond(job.left, job.right, area.left, area.right);
+  const float beyondY = Beyond(job.top, job.bottom, area.top, area.bottom);
+  if (beyondX < kFitSlack && beyondY < kFitSlack) return true;
+  CString text;
+  text.Format(CarveText::LoadOr(CarveText::kBeyondWorkingAreaId, CarveText::kBeyondWorkingArea),
+              Millimetres(job.left), Millimetres(job.right), Millimetres(job.top),
+              Millimetres(job.bottom), m_device.m_modelName, m_device.m_maxWidth,
+              m_device.m_maxHeight, static_cast<int>(std::ceil(beyondX - kFitSlack)),
+              static_cast<int>(std::ceil(beyondY - kFitSlack)));
+  return AfxShowMessageBox(m_hWnd, text, AfxGetGbkText(m_hWnd),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
 
 bool C2DCarveDlg::AskForPlotFile(CString& path) {
   CIniFile& portSettings = m_port.GetSettingsFile();

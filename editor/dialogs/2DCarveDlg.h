@@ -15,7 +15,9 @@
 // the dialog closes after every output that started writing.
 //
 // The fill is cut to the page: when it leaves part of the drawing out, the user is told so as
-// the dialog opens and again with the outcome of the output.
+// the dialog opens and again with the outcome of the output. A job that reaches beyond the
+// engraver's working area (placed from its origin, or centred) goes out only when the user says
+// so after being told how far; a job stopped there writes nothing.
 #pragma once
 
 #include <windows.h>
@@ -104,6 +106,8 @@ private:
   void FillPortList();
   void LoadOptions();
   bool LoadChosenDevice();
+  // False when the job reaches beyond the working area and the user stops it there.
+  bool ConfirmWorkingArea();
   bool Run();
   bool ChooseTarget(CString& path, bool* handOver);
   std::unique_ptr<CGroupBlock> CollectOutlines() const;

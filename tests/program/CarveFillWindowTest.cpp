@@ -555,6 +555,56 @@ TEST_F(CarveFillWindow, TheOriginDialogMovesTheDeviceRefusesValuesOutsideAndSave
   EXPECT_EQ(20, cross.y);
 }
 
+// On the DM/PL engraver (400 x 300 mm from its origin 200, 150) a sign at its place on a 400 x 500
+// page, beside a block across the page's edge and one beyond it, reaches y 581: the dialog says as
+// it opens what lies off the page; the output first says how far the job reaches beyond the working
+// area, and No writes nothing and keeps the dialog; Yes engraves, and the report says what was
+// left out.
+TEST_F(CarveFillWindow, AJobBeyondTheWorkingAreaGoesOutOnlyWhenTheUserSaysSo) {
+  m_document->GetPageSettings().m_width = 400;
+  m_document->GetPageSettings().m_height = 500;
+  for (const CFRect& box :
+       {CFRect(109, 185, 177, 431), CFRect(390, 10, 420, 20), CFRect(500, 10, 520, 20)}) {
+    auto* rect = new CRectBlock;
+    rect->m_rect = rect->m_box = box;
+    m_document->AddBlock(rect);
+  }
+  const std::string plot = m_folder.File("beyond.plt");
+  bool writtenAfterNo = true;
+  m_messages.SetAnswer(IDNO);
+  RunFillCommand({[&](CDialog* dialog) {
+    SelectContaining(dialog->m_hWnd, IDC_CARVE_DEVICE, "DM/PL");
+    SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_PORT, plot.c_str());
+    SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_FILL_STEP, "1");
+    CheckDlgButton(dialog->m_hWnd, IDC_CARVE_INVERSE, BST_CHECKED);
+    CheckDlgButton(dialog->m_hWnd, IDC_CARVE_MIRROR, BST_UNCHECKED);
+    dialog->SendMessage(WM_COMMAND, IDOK);
+    writtenAfterNo = FileExists(plot);
+    m_messages.SetAnswer(IDYES);
+    dialog->PostMessage(WM_COMMAND, IDOK);
+  }});
+  ASSERT_EQ(4u, m_messages.Count());
+  const std::string notice =
+      "版面 (400 x 500 mm) 以外的部分不雕刻: 3 个图形中 1 个全部在版面以外, 1 个在版面边界处截断。"
+      "\n要输出全部图形, 请把版面设为至少 520 x 500 mm (版面设置, F10)。";
+  EXPECT_EQ(notice, m_messages.Boxes()[0].text);
+  EXPECT_EQ(
+      "雕刻内容在雕刻机上位于 x 309 至 600 mm, y 160 至 581 mm, 超出 \"DM/PL 雕刻机\" 的工作"
+      "范围 (400 x 300 mm): x 方向超出 200 mm, y 方向超出 281 mm, 超出的部分不能雕刻。\n\n"
+      "仍要输出吗?",
+      m_messages.Boxes()[1].text);
+  EXPECT_EQ(static_cast<UINT>(MB_YESNO), m_messages.Boxes()[1].type & MB_TYPEMASK);
+  EXPECT_FALSE(writtenAfterNo);
+  EXPECT_EQ(kWrittenTo + plot + "\n\n" + notice, m_messages.Last().text);
+
+  // A working area the profile does not give is not asked about; the options are as kept.
+  for (const char* key : {"mmMaxWidth", "mmMaxHeight"})
+    WritePrivateProfileStringA("DMPLCARVE", key, "0", m_profile.c_str());
+  RunFillCommand({ModalDialogDriver::PressOk()});
+  ASSERT_EQ(6u, m_messages.Count());
+  EXPECT_EQ(kWrittenTo + plot + "\n\n" + notice, m_messages.Last().text);
+}
+
 // The Chinese interface on an English system (code page 1252): models named half in Chinese, all
 // in Chinese and all in ASCII are chosen from the list, given an origin and engraved into a file.
 // Their names go from Carves.INI through the list and back as GBK, and the list shows the model
