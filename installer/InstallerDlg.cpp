@@ -4,6 +4,7 @@
 #include "framework/PaintDC.h"
 #include "framework/ResourceModule.h"
 #include "framework/WaitCursor.h"
+#include "framework/WideText.h"
 #include "installer/CutterInstaller.h"
 #include "installer/InstallerTexts.h"
 #include "resources/installer/InstallerResource.h"
@@ -50,8 +51,7 @@ void CInstallerDlg::FillModels() {
   m_catalogue.GetModelNames(names);
   HWND list = ::GetDlgItem(m_hWnd, IDC_MODEL_LIST);
   ::SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    ::SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(names[i].GetString()));
+  for (INT_PTR i = 0; i < names.GetSize(); ++i) AfxAddGbkEntry(list, LB_ADDSTRING, names[i]);
 }
 
 void CInstallerDlg::FillPorts() {
@@ -61,7 +61,7 @@ void CInstallerDlg::FillPorts() {
   ::SendMessageA(combo, CB_RESETCONTENT, 0, 0);
   int chosen = 0;
   for (INT_PTR i = 0; i < ports.GetSize(); ++i) {
-    ::SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ports[i].GetString()));
+    AfxAddGbkEntry(combo, CB_ADDSTRING, ports[i]);
     if (ports[i].CompareNoCase(kDefaultPort) == 0) chosen = static_cast<int>(i);
   }
   ::SendMessageA(combo, CB_SETCURSEL, static_cast<WPARAM>(chosen), 0);
@@ -71,13 +71,7 @@ CString CInstallerDlg::SelectedPort() const {
   HWND combo = ::GetDlgItem(m_hWnd, IDC_PORT_COMBO);
   LRESULT index = ::SendMessageA(combo, CB_GETCURSEL, 0, 0);
   if (index == CB_ERR) return CString();
-  LRESULT length = ::SendMessageA(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  if (length == CB_ERR) return CString();
-  CString port;
-  ::SendMessageA(combo, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(port.GetBufferSetLength(static_cast<int>(length))));
-  port.ReleaseBuffer();
-  return port;
+  return AfxGetGbkEntry(combo, CB_GETLBTEXTLEN, CB_GETLBTEXT, static_cast<int>(index));
 }
 
 void CInstallerDlg::SetStep(LPCSTR step) {

@@ -1,6 +1,11 @@
 // CPrintSpooler: the calls the installer makes of the system's print spooler on the local
 // machine, in the system's own environment. CSystemSpooler makes them for real; tests wrap it to
 // make one call fail. Calls that return false leave the system's error code for GetLastError.
+//
+// Printer, driver and port names are GBK, as the catalogue and the editor keep them; paths and
+// file names are in the system's code page, through which the files are copied. The system takes
+// and gives them all in wide form, so that a Chinese model name becomes the same printer on a
+// Chinese and on an English system.
 #pragma once
 
 #include <windows.h>

@@ -212,6 +212,12 @@ void CCarveDevice::LoadValues() {
   m_maxForce = RangeMaximum(range);
 }
 
+CFRect CCarveDevice::WorkingArea() const {
+  const float width = static_cast<float>(m_maxWidth), height = static_cast<float>(m_maxHeight);
+  if (m_originMode != 0) return CFRect(0.0f, 0.0f, width, height);
+  return CFRect(-0.5f * width, -0.5f * height, 0.5f * width, 0.5f * height);
+}
+
 bool CCarveDevice::SaveOrigin(LPCSTR modelName) {
   if (modelName) CopyBounded(m_modelName, sizeof(m_modelName), modelName);
   char section[sizeof(m_sectionName)];

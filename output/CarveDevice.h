@@ -21,6 +21,7 @@
 #include "framework/String.h"
 #include "framework/StringArray.h"
 #include "model/blocks/CarveSink.h"
+#include "model/geometry/FRect.h"
 #include "model/settings/IniFile.h"
 #include "output/PlotTemplate.h"
 
@@ -56,6 +57,10 @@ public:
   CString ModelListSection() const;
   void GetModelNames(CStringArray& names) const;
   const CString& GetProfileProblem() const { return m_profileProblem; }
+  // Where jobs may land, in millimetres from the device's zero point: the working width and
+  // height from the zero point when jobs start at the stored origin, centred on it when jobs are
+  // centred there. A side of 0 is a size the profile does not give.
+  CFRect WorkingArea() const;
 
   // ---- Job ----
   // Loads the profile when a name is given, binds port, owner and stop flag, opens the port

@@ -9,6 +9,7 @@
 #include "model/blocks/GroupBlock.h"
 #include "model/document/SegArray.h"
 #include "model/geometry/Contour.h"
+#include "model/geometry/Geometry.h"
 #include "model/geometry/MatrixFactories.h"
 #include "output/FillRaster.h"
 #include "output/FillScan.h"
@@ -34,6 +35,33 @@ CMatrix2D Transposition() {
   matrix.m[1] = matrix.m[3] = 1.0f;
   return matrix;
 }
+
+// The part of rect inside holder, in rect; false when they do not meet.
+bool Intersect(CFRect* rect, const CFRect& holder) {
+  return IntersectBoxes(rect, rect->left, rect->top, rect->right, rect->bottom, holder.left,
+                        holder.top, holder.right, holder.bottom) != 0;
+}
+
+// The box around the rectangles added.
+struct BoxUnion {
+  bool any = false;
+  CFRect box;
+  void Add(CFRect rect) {
+    rect.Normalize();
+    if (any) {
+      box.left = std::min(box.left, rect.left);
+      box.top = std::min(box.top, rect.top);
+      box.right = std::max(box.right, rect.right);
+      box.bottom = std::max(box.bottom, rect.bottom);
+    } else {
+      box = rect;
+    }
+    any = true;
+  }
+  void AddWithin(CFRect rect, const CFRect& holder) {
+    if (Intersect(&rect, holder)) Add(rect);
+  }
+};
 
 LONG NearestPixel(float value) {
   double pixel = std::floor(static_cast<double>(value) + 0.5);
@@ -79,6 +107,53 @@ bool CCarveFillJob::LiesOnPage(const CFRect& box, const CFRect& page) {
          b.top <= page.bottom;
 }
 
+bool CCarveFillJob::Paints(const CBlock* block) const {
+  return block && block->m_type != kImageBlock && block->m_selected != 2 &&
+         LiesOnPage(block->m_box, m_page);
+}
+
+COutputCoverage CCarveFillJob::Coverage(const CSegArray& blocks) const {
+  COutputCoverage coverage(m_page, COutputCoverage::kEngravedPage);
+  const std::vector<CFRect> raster = {m_rasterBox};
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    const CBlock* block = blocks.GetBlock(i);
+    if (!block || block->m_type == kImageBlock || block->m_selected == 2) continue;
+    CFRect box = block->m_box;
+    box.Normalize();
+    coverage.Count(box, Paints(block) ? COutputCoverage::FateIn(box, raster)
+                                      : COutputCoverage::kLeftOut);
+  }
+  return coverage;
+}
+
+bool CCarveFillJob::DeviceBox(const CSegArray& blocks, bool outlines, const CCarveDevice& device,
+                              CFRect* box) const {
+  BoxUnion drawing;
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i)
+    if (Paints(blocks.GetBlock(i))) drawing.Add(blocks.GetBlock(i)->m_box);
+  CFRect area = AreaRect();
+  area.Normalize();
+  // The ink in page units, each part cut to what holds it.
+  BoxUnion ink;
+  if (!m_options.inverseOut) {
+    ink.AddWithin(area, m_rasterBox);
+    if (drawing.any) ink.AddWithin(drawing.box, m_rasterBox);
+  } else {
+    CFRect inside = drawing.box;
+    if (drawing.any && Intersect(&inside, area)) ink.AddWithin(inside, m_rasterBox);
+    if (!m_rasterBox.IsInside(area.left, area.top, area.right, area.bottom)) ink.Add(m_rasterBox);
+  }
+  // Outlines are cut to the page, not to the raster.
+  if (outlines && drawing.any) ink.AddWithin(drawing.box, m_page);
+  if (!ink.any) return false;
+  CMatrix2D toDevice = m_pageToRaster;
+  toDevice.Multiply(RasterToDevice(device));
+  toDevice.Multiply(CMatrix2D::Scaling(device.m_resolution > 0.0f ? device.m_resolution : 1.0f));
+  *box = ink.box;
+  toDevice.TransformRect(box);
+  return true;
+}
+
 CFRect CCarveFillJob::AreaRect() const {
   if (m_options.areaKind == 0) return m_page;
   // Grown by one pixel's worth and more: the whole raster is inverted whatever the kind.
@@ -119,12 +194,10 @@ CCarveFillJob::Result CCarveFillJob::Run(const CSegArray& blocks,
   CFillRaster raster(scanWidth, scanHeight,
                      m_bandRows > 0 ? stride * static_cast<size_t>(m_bandRows)
                                     : CFillRaster::kDefaultBandBytes);
-  // Last to first, as the drawing is painted; images, blocks being dragged and blocks off the
-  // page stay out.
+  // Last to first, as the drawing is painted.
   for (INT_PTR i = blocks.GetSize() - 1; i >= 0; --i) {
     CBlock* block = blocks.GetBlock(i);
-    if (!block || block->m_type == kImageBlock || block->m_selected == 2) continue;
-    if (!LiesOnPage(block->m_box, m_page)) continue;
+    if (!Paints(block)) continue;
     std::unique_ptr<CContour> outline(block->GetContour(&paint, 0));
     if (outline) raster.AddShape(*outline);
   }

@@ -27,7 +27,9 @@
 #include "model/geometry/FRect.h"
 #include "model/geometry/Matrix2D.h"
 #include "output/CarveDevice.h"
+#include "output/OutputCoverage.h"
 
+class CBlock;
 class COutPort;
 class CSegArray;
 
@@ -92,10 +94,22 @@ public:
   // A block is painted and outlined when it lies at least partly on the page.
   static bool LiesOnPage(const CFRect& box, const CFRect& page);
 
+  // What the fill leaves out of the drawing: a block off the page is not painted, one crossing
+  // the raster's edge is cut there.
+  COutputCoverage Coverage(const CSegArray& blocks) const;
+  // Where the job engraves on the device, in its millimetres: the box of what the raster can hold
+  // as ink (the area and the drawing in relief; the drawing inside the area and the margin a page
+  // area's expansion adds in intaglio) and of the outlines when they follow, placed as the runs
+  // are. False when the drawing gives the job nothing to engrave.
+  bool DeviceBox(const CSegArray& blocks, bool outlines, const CCarveDevice& device,
+                 CFRect* box) const;
+
   // For the tests: the rows of a band (0: as large as the default band allows).
   void SetBandRows(int rows) { m_bandRows = rows; }
 
 private:
+  // Blocks the fill paints: on the page, not images, not being dragged.
+  bool Paints(const CBlock* block) const;
   bool FillRows(class CFillRaster& raster, CCarveDevice& device, const int* stopFlag,
                 CCarveFillProgress& progress) const;
   void SendOutlines(std::unique_ptr<CGroupBlock> outlines, CCarveDevice& device,

@@ -33,6 +33,9 @@ const UINT kFinishTooLongId = 53705;       // the text, the characters allowed
 const UINT kNoResolutionId = 53706;
 const UINT kStoppedPortId = 53707;         // the port
 const UINT kStoppedFileId = 53708;         // the deleted file
+// The job's box on the device (x from, to, y from, to), the model, the working area's width and
+// height, how far the job reaches beyond it in x and in y.
+const UINT kBeyondWorkingAreaId = 57710;
 // clang-format on
 
 const char kInvalidOptions[] = "非法的输出参数";
@@ -57,6 +60,9 @@ const char kFinishTooLong[] = "FinishCmd=%s: 长度超过 %d 个字符\n";
 const char kNoResolution[] = "SoftWareRes: 分辨率必须大于 0\n";
 const char kStoppedPort[] = "雕刻已终止, 没有数据交给输出端口 \"%s\"。";
 const char kStoppedFile[] = "雕刻已终止, 没有写完的文件已删除:\n%s";
+const char kBeyondWorkingArea[] =
+    "雕刻内容在雕刻机上位于 x %d 至 %d mm, y %d 至 %d mm, 超出 \"%s\" 的工作范围 (%d x %d mm): "
+    "x 方向超出 %d mm, y 方向超出 %d mm, 超出的部分不能雕刻。\n\n仍要输出吗?";
 
 // The device-context failures keep their own English wording in every language.
 const char kNoDeviceContext[] = "Error In CreateDC,C2DCARVEDLG";

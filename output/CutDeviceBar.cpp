@@ -78,6 +78,12 @@ private:
   bool m_enabled;
 };
 
+// Two notes for the user, a blank line between them.
+CString JoinNotes(const CString& first, const CString& second) {
+  if (first.IsEmpty() || second.IsEmpty()) return first + second;
+  return first + "\n\n" + second;
+}
+
 // Page units to device steps: moved to the media corner (half a unit in, as the preview draws),
 // one step off the device's origin, scaled by the resolution and the model's corrections.
 CMatrix2D PageToDeviceMatrix(const CFRect& media, float rs, float ratioX, float ratioY) {
@@ -508,7 +514,8 @@ bool CCutDeviceBar::Output() {
   m_settings.SaveCutSettings(m_device.ProfileFile());
   m_device.SaveProfile();
   const int kind = m_settings.GetTargetKind();
-  const CString tileNote = TileNote();
+  // Told with the outcome: the tiles still to cut, and what lies off the page.
+  const CString notes = JoinNotes(TileNote(), m_host.GetLeftOutNote());
   CString path;
   if (!ChooseOutputTarget(path, kind)) return false;
   const bool temporary = kind > 0;
@@ -519,16 +526,16 @@ bool CCutDeviceBar::Output() {
   }
   m_settings.SaveCutSettings(m_device.ProfileFile());
   if (!temporary) {
-    ReportFileWritten(path, tileNote);
+    ReportFileWritten(path, notes);
     return true;
   }
   // From the hand-over on the job manager owns the plot file (it deletes it on a refusal too).
   if (m_settings.m_remoteCut) {
     const bool handed = SendToManager(path);
-    if (handed) ShowTileNote(tileNote);
+    if (handed) ShowTileNote(notes);
     return handed;
   }
-  bool sent = PlotDirect(path, tileNote);
+  bool sent = PlotDirect(path, notes);
   DeleteFileA(path);
   return sent;
 }

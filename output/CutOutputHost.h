@@ -27,4 +27,7 @@ public:
   virtual void ShowProfile() {}
   // The port changed: the host's pages enable what depends on the kind of port.
   virtual void ShowPortKind() {}
+  // What the job leaves out of the drawing (lying off the page or outside the output areas), as
+  // the user is told it; empty when nothing is left out.
+  virtual CString GetLeftOutNote() { return CString(); }
 };

@@ -84,21 +84,40 @@ CGroupBlock* CCutPreview::CollectClipped(const CFRect& rect, DWORD colour) {
 
 void CCutPreview::CollectJob(const CFRect* rect) {
   m_blocks.DeleteAll();
+  m_coverage = COutputCoverage(DocumentPage());
   if (!m_document) return;
   const DWORD colour = GetColourFilter();
   CAuxObjectList& areas = m_document->GetOutputAreas();
   if (areas.GetSize() == 0) {
     CFRect limit = rect ? *rect : DocumentPage();
+    MeasureCoverage({limit}, COutputCoverage::kPage);
     if (CGroupBlock* pieces = CollectClipped(limit, colour)) TakeChildren(pieces, m_blocks);
     return;
   }
   // Only flagged areas are cut: an unflagged area is one the user has excluded.
+  std::vector<CFRect> flagged;
   for (INT_PTR i = 0; i < areas.GetSize(); ++i) {
     CAuxObject* area = areas.GetObjectAt(i);
     CFRect box;
     if (!area || !AreaIsFlagged(area) || !area->GetRect(&box)) continue;
     box.Normalize();
+    flagged.push_back(box);
     if (CGroupBlock* pieces = CollectClipped(box, colour)) m_blocks.AddBlock(pieces);
+  }
+  MeasureCoverage(flagged, COutputCoverage::kAreas);
+}
+
+// Every object of the drawing counts, whatever its colour: an object off the page is left out of
+// the cut of its own colour too.
+void CCutPreview::MeasureCoverage(const std::vector<CFRect>& kept, COutputCoverage::Limit limit) {
+  m_coverage = COutputCoverage(DocumentPage(), limit);
+  CSegArray& blocks = m_document->GetBlockList();
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    CBlock* block = blocks.GetBlock(i);
+    if (!block || block->m_type == kImageBlock) continue;
+    CFRect box = block->m_box;
+    box.Normalize();
+    m_coverage.Count(box, COutputCoverage::FateIn(box, kept));
   }
 }
 

@@ -5,15 +5,21 @@
 // rectangle, which shows where the document's page lies after the same moves. Everything is in
 // page units (millimetres, y downward). The document is never changed.
 //
+// What the cut to the page or the areas leaves out of the drawing is counted at each build
+// (GetCoverage), so that the user can be told.
+//
 // The preview keeps the one matrix that maps the document onto it (placement followed by every
 // move the user made since). A rebuild after a change of options cuts the document again in the
 // same way as the first build and maps it with that matrix: what stays in the job stays exactly
 // where it was, and the media does not move.
 #pragma once
 
+#include <vector>
+
 #include "model/document/SegArray.h"
 #include "model/geometry/FRect.h"
 #include "model/geometry/Matrix2D.h"
+#include "output/OutputCoverage.h"
 
 class CGroupBlock;
 class CTALVEX42Doc;
@@ -71,11 +77,15 @@ public:
   // The colour the options choose, or every colour.
   DWORD GetColourFilter() const;
   const CMatrix2D& GetDocumentMatrix() const { return m_documentMatrix; }
+  // What the last build left out of the document's drawing.
+  const COutputCoverage& GetCoverage() const { return m_coverage; }
 
 private:
   CFRect DocumentPage() const;
   // The clipped job, not yet placed: one group per flagged area, or the page's pieces.
   void CollectJob(const CFRect* rect);
+  // Counts the document's objects against the rectangles the job is cut to.
+  void MeasureCoverage(const std::vector<CFRect>& kept, COutputCoverage::Limit limit);
   // The box the moves keep at the origin: the job's bounds with "SavePaper" on, else the page.
   CFRect ReferenceRect();
   // Applies the matrix to the job and the page rectangle and remembers it.
@@ -92,4 +102,5 @@ private:
   // The rectangle the last build was limited to, which a rebuild keeps.
   bool m_limited;
   CFRect m_limit;
+  COutputCoverage m_coverage;
 };

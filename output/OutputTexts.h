@@ -114,6 +114,15 @@ const Text kCardOutside = {52560, "名片位置超出名片大小"};
 const Text kCardCounts = {52561, "横向和纵向份数至少为 1, 名片总数不能超过 2000 张。"};
 const Text kCardBuffer = {52562, "缓冲区申请错误!"};
 const Text kCardNothing = {52563, "版面上没有可以复制的图形。"};
+// What an output leaves out of the drawing (COutputCoverage): the page's width and height, then
+// the objects, those wholly outside and those cut at the edge; the page that holds all of it.
+const Text kOffPageNotCut = {57700, "版面 (%d x %d mm) 以外的部分不切割: %d 个图形中 %d 个全部在版面以外, %d 个在版面边界处截断。"};
+const Text kOffAreasNotCut = {57701, "输出区域以外的部分不切割: %d 个图形中 %d 个全部在区域以外, %d 个在区域边界处截断。"};
+const Text kOffPageNotEngraved = {57702, "版面 (%d x %d mm) 以外的部分不雕刻: %d 个图形中 %d 个全部在版面以外, %d 个在版面边界处截断。"};
+const Text kPageToHoldAll = {57703, "要输出全部图形, 请把版面设为至少 %d x %d mm (版面设置, F10)。"};
+const Text kMoveOntoPage = {57704, "图形伸出版面的左边或上边: 请把它移到版面上, 并把版面设为至少 %d x %d mm (版面设置, F10)。"};
+// The merged drawing's width and height, the page's.
+const Text kMergedBeyondPage = {57705, "拼入的图形 (%d x %d mm) 超出版面 (%d x %d mm): 切割和雕刻只输出版面以内的部分。"};
 // clang-format on
 
 }  // namespace OutputText

@@ -886,5 +886,14 @@
 #define IDS_STAMP_SHAPES 52355
 #define IDS_STAMP_TEMPLATES 52356
 #define IDS_STAMP_TOO_MANY_CHARACTERS 56500  // a text longer than the template's cells
+// What an output leaves out of the drawing, and an engraving beyond the working area (57700-57799;
+// output/OutputTexts.h and output/CarveTexts.h keep the built-in texts)
+#define IDS_OFF_PAGE_NOT_CUT 57700
+#define IDS_OFF_AREAS_NOT_CUT 57701
+#define IDS_OFF_PAGE_NOT_ENGRAVED 57702
+#define IDS_PAGE_TO_HOLD_ALL 57703
+#define IDS_MOVE_ONTO_PAGE 57704
+#define IDS_MERGED_BEYOND_PAGE 57705
+#define IDS_CARVE_BEYOND_WORKING_AREA 57710
 
 // clang-format on

@@ -9,14 +9,17 @@
 #include "editor/views/DocumentChange.h"
 #include "framework/CmdUI.h"
 #include "framework/GlobalLock.h"
+#include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "model/blocks/AuxObject.h"
 #include "model/blocks/Block.h"
 #include "model/document/BlockClipboard.h"
+#include "model/document/PageSettings.h"
 #include "model/document/SegArray.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/undo/UndoInsertRecord.h"
 #include "model/undo/UndoMergeRecord.h"
+#include "output/OutputCoverage.h"
 #include "text/TextBlock.h"
 #include "text/layout/BoxArray.h"
 
@@ -30,6 +33,24 @@ std::vector<BYTE> BytesOf(HANDLE memory) {
   CGlobalLock lock(memory);
   if (lock.Data()) bytes.assign(lock.Data(), lock.Data() + lock.Size());
   return bytes;
+}
+
+// A merged drawing (the document's blocks from first on) that reaches beyond the page is cut and
+// engraved only in part: the user is told at once, with the page that would hold it.
+void SayWhenBeyondPage(CTALVEX42Doc& document, INT_PTR first) {
+  const CPageSettings& settings = document.GetPageSettings();
+  const CFRect page(0.0f, 0.0f, settings.m_width, settings.m_height);
+  COutputCoverage coverage(page);
+  CSegArray& blocks = document.GetBlockList();
+  for (INT_PTR i = first; i < blocks.GetSize(); ++i) {
+    CBlock* block = blocks.GetBlock(i);
+    if (!block || block->m_type == kImageBlock) continue;
+    CFRect box = block->m_box;
+    box.Normalize();
+    coverage.Count(box, COutputCoverage::FateIn(box, {page}));
+  }
+  const CString note = coverage.DescribeMerged();
+  if (!note.IsEmpty()) AfxMessageBox(note, MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace
@@ -214,10 +235,12 @@ void CClipboardCommands::OnMerge() {
   HGLOBAL blocks = nullptr;
   HGLOBAL text = nullptr;
   if (PromptMergeFile(&blocks, &text, m_view) < 0) return;
-  if (blocks) {
-    MergeBlocks(blocks);
-    ::GlobalFree(blocks);
+  CTALVEX42Doc* document = Document();
+  if (blocks && document) {
+    const INT_PTR first = document->GetBlockList().GetSize();
+    if (MergeBlocks(blocks)) SayWhenBeyondPage(*document, first);
   }
+  if (blocks) ::GlobalFree(blocks);
   if (text) {
     AppendToTextEditor(text);
     ::GlobalFree(text);

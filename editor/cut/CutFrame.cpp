@@ -2,6 +2,7 @@
 
 #include "editor/cut/CUTView.h"
 #include "framework/CmdUI.h"
+#include "framework/MessageBox.h"
 #include "framework/String.h"
 #include "framework/StringArray.h"
 #include "framework/View.h"
@@ -57,6 +58,10 @@ CCutFrame* CCutFrame::Open(CView* drawingView, CTALVEX42Doc* document, CCutterDe
   frame->ShowWindow(SW_SHOWMAXIMIZED);
   frame->UpdateWindow();
   if (CWnd* mainWindow = AfxGetMainWnd()) mainWindow->ShowWindow(SW_HIDE);
+  const CString leftOut = frame->GetLeftOutNote();
+  if (!leftOut.IsEmpty())
+    AfxShowMessageBox(frame->m_hWnd, leftOut, OutputText::Load(OutputText::kCutOutput),
+                      MB_OK | MB_ICONINFORMATION);
   return frame;
 }
 
@@ -121,6 +126,11 @@ bool CCutFrame::ReadBackOptions() { return m_optionsBar.ReadBack(); }
 void CCutFrame::ShowProfile() { m_optionsBar.GetAdjustPage().FillControls(); }
 
 void CCutFrame::ShowPortKind() { m_optionsBar.GetOptionsPage().ShowPortKind(); }
+
+CString CCutFrame::GetLeftOutNote() {
+  return m_view && m_view->GetPreview() ? m_view->GetPreview()->GetCoverage().Describe()
+                                        : CString();
+}
 
 void CCutFrame::OnUpdateBarButton(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
 

@@ -2,7 +2,7 @@
 // for the cutter. Its one view (CCUTView) shows the job on the media; the cut device bar is
 // docked at the top and the tabbed option bar at the left. While it is open the main window is
 // hidden; closing it shows the main window again. The job is a private copy: nothing done here
-// changes the document.
+// changes the document. What the job leaves out of the drawing is said as the window opens.
 //
 // The frame owns itself once opened (the framework deletes it with its window). It edits the
 // program's cut settings and cutter profile in place; both outlive it.
@@ -55,6 +55,7 @@ public:
   bool ReadBackOptions() override;
   void ShowProfile() override;
   void ShowPortKind() override;
+  CString GetLeftOutNote() override;
 
   // CCutJobHost: the view moves the job.
   void RebuildJob() override;

@@ -2,11 +2,15 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "framework/FileDialog.h"
+#include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/WideText.h"
 #include "framework/WinApp.h"
@@ -28,6 +32,7 @@
 BEGIN_MESSAGE_MAP(C2DCarveDlg, CDialog)
   ON_BN_CLICKED(C2DCarveDlg::kPortSetupButton, OnPortSetup)
   ON_BN_CLICKED(C2DCarveDlg::kOriginButton, OnOrigin)
+  ON_MESSAGE(C2DCarveDlg::kShowLeftOut, OnShowLeftOut)
 END_MESSAGE_MAP()
 // clang-format on
 
@@ -65,10 +70,12 @@ const CheckOption kChecks[] = {
     {C2DCarveDlg::kInverseOutCheck, "InverseOut", &CarveFillOptions::inverseOut, 0},
 };
 
+// The model list and the other fields hold GBK; the port combo holds port names as the port lists
+// show them (PortNameText).
 CString ControlText(HWND dialog, UINT id) {
-  char text[256] = {};
-  ::GetDlgItemTextA(dialog, static_cast<int>(id), text, sizeof text);
-  return text;
+  HWND control = ::GetDlgItem(dialog, static_cast<int>(id));
+  if (id == C2DCarveDlg::kPortCombo) return PortNameOfText(AfxGetControlText(control));
+  return AfxGetGbkText(control);
 }
 
 // A whole decimal number and nothing else (blanks around it aside); an empty text is 0.
@@ -100,18 +107,18 @@ bool IsCurveAccuracy(const CString& text, long* value) {
          *value <= kMostCurveAccuracy;
 }
 
-// Selects the entry that starts with text, or the first entry; an editable combo keeps a text
-// that no entry has.
-void SelectPrefix(HWND combo, const CString& text, bool editable) {
-  LRESULT found = CB_ERR;
-  if (!text.IsEmpty())
-    found = ::SendMessageA(combo, CB_SELECTSTRING, static_cast<WPARAM>(-1),
-                           reinterpret_cast<LPARAM>(text.GetString()));
-  if (found != CB_ERR) return;
-  if (editable && !text.IsEmpty())
-    AfxSetGbkText(combo, text);
+// Selects the entry that starts with text (as the combo shows it), or the first entry; an
+// editable combo keeps a text that no entry has.
+void SelectPrefix(HWND combo, const std::wstring& text, bool editable) {
+  const int found = text.empty() ? CB_ERR : AfxFindComboEntry(combo, -1, text);
+  if (found != CB_ERR) {
+    ::SendMessageW(combo, CB_SETCURSEL, static_cast<WPARAM>(found), 0);
+    return;
+  }
+  if (editable && !text.empty())
+    ::SetWindowTextW(combo, text.c_str());
   else
-    ::SendMessageA(combo, CB_SETCURSEL, 0, 0);
+    ::SendMessageW(combo, CB_SETCURSEL, 0, 0);
 }
 
 // "File" and the cut output's "FILE:" both ask for the plot file; neither is a file's name.
@@ -155,6 +162,11 @@ CFRect C2DCarveDlg::Page() const {
   if (!m_document) return CFRect(0.0f, 0.0f, 0.0f, 0.0f);
   CPageSettings& page = m_document->GetPageSettings();
   return CFRect(0.0f, 0.0f, page.m_width, page.m_height);
+}
+
+const CSegArray& C2DCarveDlg::Blocks() const {
+  static const CSegArray none;
+  return m_document ? m_document->GetBlockList() : none;
 }
 
 int C2DCarveDlg::DetectOutputArea(const CSegArray& blocks, const CFRect& page, CFRect* box) {
@@ -213,7 +225,13 @@ BOOL C2DCarveDlg::OnInitDialog() {
   }
   ::SendMessageA(kinds, CB_SETCURSEL, static_cast<WPARAM>(m_options.areaKind), 0);
   LoadOptions();
+  if (CCarveFillJob(m_options, page).Coverage(Blocks()).LeavesOut()) PostMessage(kShowLeftOut);
   return TRUE;
+}
+
+LRESULT C2DCarveDlg::OnShowLeftOut(WPARAM, LPARAM) {
+  ShowInformation(CCarveFillJob(m_options, Page()).Coverage(Blocks()).Describe());
+  return 0;
 }
 
 void C2DCarveDlg::FillDeviceList() {
@@ -221,7 +239,7 @@ void C2DCarveDlg::FillDeviceList() {
   CStringArray names;
   m_device.GetModelNames(names);
   for (INT_PTR i = 0; i < names.GetSize(); ++i) AddEntry(combo, names[i]);
-  SelectPrefix(combo, m_profile.GetString(kCarveInfo, "Device", ""), false);
+  SelectPrefix(combo, CGbkText::ToWide(m_profile.GetString(kCarveInfo, "Device", "")), false);
 }
 
 // The ports as the cut output lists them (none is opened to see whether it exists), then "File"
@@ -234,12 +252,12 @@ void C2DCarveDlg::FillPortList() {
   CollectUsbPlotters(plotters, m_language);
   names.Append(plotters);
   for (INT_PTR i = 0; i < names.GetSize(); ++i)
-    if (!AsksForPlotFile(names[i])) AddEntry(combo, names[i]);
-  AddEntry(combo, kFileEntry);
+    if (!AsksForPlotFile(names[i])) AfxAddComboEntry(combo, PortNameText(names[i]));
+  AfxAddComboEntry(combo, PortNameText(kFileEntry));
   DropAsWideAsEntries(combo);
   CString port = m_profile.GetString(kCarveInfo, "PORT", "");
   m_port.SetPortName(port);
-  SelectPrefix(combo, port, true);
+  SelectPrefix(combo, PortNameText(port), true);
 }
 
 void C2DCarveDlg::LoadOptions() {
@@ -332,9 +350,7 @@ void C2DCarveDlg::ShowMessage(const CString& text, LPCSTR caption) {
 
 // How an output ended, under the dialog's own caption.
 void C2DCarveDlg::ShowInformation(const CString& text) {
-  char title[128] = {};
-  ::GetWindowTextA(m_hWnd, title, sizeof title);
-  AfxShowMessageBox(m_hWnd, text, title, MB_OK | MB_ICONINFORMATION);
+  AfxShowMessageBox(m_hWnd, text, AfxGetGbkText(m_hWnd), MB_OK | MB_ICONINFORMATION);
 }
 
 void C2DCarveDlg::SetOutputButton(UINT textId, LPCSTR fallback) {
@@ -355,7 +371,7 @@ void C2DCarveDlg::OnOK() {
     ShowMessage(CarveText::LoadOr(CarveText::kInvalidOptionsId, CarveText::kInvalidOptions));
     return;
   }
-  if (!LoadChosenDevice()) return;
+  if (!LoadChosenDevice() || !ConfirmWorkingArea()) return;
   ::EnableWindow(::GetDlgItem(m_hWnd, IDCANCEL), FALSE);
   SetOutputButton(CarveText::kStopButtonId, CarveText::kStopButton);
   SaveOptions();
@@ -396,6 +412,41 @@ void C2DCarveDlg::OnOrigin() {
 }
 
 // ---- The output ----
+
+namespace {
+
+// How far [low, high] reaches beyond [from, to], both ways together; nothing for a side of 0,
+// which the profile does not give.
+float Beyond(float low, float high, float from, float to) {
+  if (!(to > from)) return 0.0f;
+  return std::max(0.0f, from - low) + std::max(0.0f, high - to);
+}
+
+int Millimetres(float value) { return static_cast<int>(std::lround(value)); }
+
+// Less than this beyond the working area is float noise of a job that fills it exactly.
+const float kFitSlack = 0.05f;
+
+}  // namespace
+
+bool C2DCarveDlg::ConfirmWorkingArea() {
+  CFRect job;
+  if (!CCarveFillJob(m_options, Page())
+           .DeviceBox(Blocks(), m_options.drawContour != 0, m_device, &job))
+    return true;
+  const CFRect area = m_device.WorkingArea();
+  const float beyondX = Beyond(job.left, job.right, area.left, area.right);
+  const float beyondY = Beyond(job.top, job.bottom, area.top, area.bottom);
+  if (beyondX < kFitSlack && beyondY < kFitSlack) return true;
+  CString text;
+  text.Format(CarveText::LoadOr(CarveText::kBeyondWorkingAreaId, CarveText::kBeyondWorkingArea),
+              Millimetres(job.left), Millimetres(job.right), Millimetres(job.top),
+              Millimetres(job.bottom), m_device.m_modelName, m_device.m_maxWidth,
+              m_device.m_maxHeight, static_cast<int>(std::ceil(beyondX - kFitSlack)),
+              static_cast<int>(std::ceil(beyondY - kFitSlack)));
+  return AfxShowMessageBox(m_hWnd, text, AfxGetGbkText(m_hWnd),
+                           MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+}
 
 bool C2DCarveDlg::AskForPlotFile(CString& path) {
   CIniFile& portSettings = m_port.GetSettingsFile();
@@ -484,12 +535,11 @@ bool C2DCarveDlg::Run() {
   port.EnableFileBuffer(true);
 
   CCarveFillJob job(m_options, Page());
+  const CString leftOut = job.Coverage(Blocks()).Describe();
   Progress progress(m_hWnd);
   HWND bar = ::GetDlgItem(m_hWnd, kProgressBar);
   ::ShowWindow(bar, SW_SHOW);
-  CSegArray none;
-  const CSegArray& blocks = m_document ? m_document->GetBlockList() : none;
-  m_lastResult = job.Run(blocks, m_options.drawContour ? CollectOutlines() : nullptr, m_device,
+  m_lastResult = job.Run(Blocks(), m_options.drawContour ? CollectOutlines() : nullptr, m_device,
                          port, m_hWnd, &m_idle, progress);
   ::ShowWindow(bar, SW_HIDE);
 
@@ -501,8 +551,10 @@ bool C2DCarveDlg::Run() {
   // Nothing half written is left to be sent later; a file the job never opened is the user's.
   if (m_lastResult != CCarveFillJob::kDone && (handOver || wrote)) DeleteFileA(target);
   if (m_lastResult == CCarveFillJob::kDone && handOver) m_handedOver = HandOver(target);
+  // The job manager shows a job handed over; what it left out is said here.
+  if (m_handedOver && !leftOut.IsEmpty()) ShowInformation(leftOut);
   if (m_lastResult == CCarveFillJob::kDone && !handOver)
-    ReportFileWritten(target);
+    ReportFileWritten(target, leftOut);
   else if (m_lastResult == CCarveFillJob::kStopped)
     ReportStopped(handOver ? m_port.GetPortName() : target.GetString(), handOver);
   else
@@ -525,9 +577,10 @@ bool C2DCarveDlg::HandOver(LPCSTR dataPath) {
 }
 
 // A file shows no progress of its own once the job is written: the user is told where it went.
-void C2DCarveDlg::ReportFileWritten(LPCSTR path) {
+void C2DCarveDlg::ReportFileWritten(LPCSTR path, const CString& leftOut) {
   CString text;
   text.Format(CarveText::LoadOr(CarveText::kFileWrittenId, CarveText::kFileWritten), path);
+  if (!leftOut.IsEmpty()) text += "\n\n" + leftOut;
   ShowInformation(text);
 }
 

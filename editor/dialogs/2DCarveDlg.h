@@ -13,6 +13,11 @@
 //
 // While the output runs the output button stops it ("终止") and the dialog stays responsive;
 // the dialog closes after every output that started writing.
+//
+// The fill is cut to the page: when it leaves part of the drawing out, the user is told so as
+// the dialog opens and again with the outcome of the output. A job that reaches beyond the
+// engraver's working area (placed from its origin, or centred) goes out only when the user says
+// so after being told how far; a job stopped there writes nothing.
 #pragma once
 
 #include <windows.h>
@@ -57,6 +62,8 @@ public:
   // The fill step's list entries, in millimetres.
   static const char* const kFillSteps[];
   static const char kFileEntry[];
+  // Posted as the dialog opens: what the fill leaves out is said once the dialog shows.
+  static constexpr UINT kShowLeftOut = WM_APP + 41;
 
   // textLine: the cut output's text-line option; text outlines then bring the line they are set
   // along. language: the interface language, which names the USB plotters.
@@ -86,6 +93,7 @@ protected:
   void OnCancel() override;
   void OnPortSetup();
   void OnOrigin();
+  LRESULT OnShowLeftOut(WPARAM, LPARAM);
   DECLARE_MESSAGE_MAP()
 
   // The plot file for "File"; false when the user cancels.
@@ -98,16 +106,19 @@ private:
   void FillPortList();
   void LoadOptions();
   bool LoadChosenDevice();
+  // False when the job reaches beyond the working area and the user stops it there.
+  bool ConfirmWorkingArea();
   bool Run();
   bool ChooseTarget(CString& path, bool* handOver);
   std::unique_ptr<CGroupBlock> CollectOutlines() const;
   void Report(CCarveFillJob::Result result, const CCarveFillJob& job, LPCSTR target);
-  void ReportFileWritten(LPCSTR path);
+  void ReportFileWritten(LPCSTR path, const CString& leftOut);
   void ReportStopped(LPCSTR target, bool handOver);
   void ShowMessage(const CString& text, LPCSTR caption = nullptr);
   void ShowInformation(const CString& text);
   bool HandOver(LPCSTR dataPath);
   CFRect Page() const;
+  const CSegArray& Blocks() const;
   bool IsRunning() const { return m_idle == 0; }
   void SetOutputButton(UINT textId, LPCSTR fallback);
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "InstallerTestSystem.h"
+#include "framework/GbkText.h"
 #include "installer/InstallerDlg.h"
 #include "installer/SystemSpooler.h"
 #include "resources/installer/InstallerResource.h"
@@ -121,5 +122,40 @@ TEST_P(InstallerDialogTest, TheChosenModelIsInstalledOnTheChosenPortSaidSoAndThe
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InstallerDialogTest, ::testing::Values(0, 1));
+
+// On an English system a model of a Chinese catalogue is listed as it reads and installed under
+// that name: the printer and its driver bear the name the list shows. (Wine keeps a printer's
+// device mode in the system's code page, so its device name is not asked for.)
+class EnglishSystemInstaller : public InstallerDialogTest {
+protected:
+  void TearDown() override { RemovePrinterAndDriver(kModel); }
+  static constexpr const char* kModel = "镌图匠 DM/PL 刻字机";
+};
+
+TEST_F(EnglishSystemInstaller, AChineseModelBecomesAPrinterOfTheNameItIsListedUnder) {
+  std::string text = TestCatalogue(0);
+  text.replace(text.find("Test DM/PL Cutter"), 17, kModel);
+  MessageBoxCapture boxes;
+  const std::wstring model = CGbkText::ToWide(kModel);
+  EXPECT_EQ(IDOK, Run(text, [&](CDialog* dialog) {
+              wchar_t listed[64] = {};
+              ::SendDlgItemMessageW(dialog->m_hWnd, IDC_MODEL_LIST, LB_GETTEXT, 1,
+                                    reinterpret_cast<LPARAM>(listed));
+              EXPECT_EQ(model, listed);
+              dialog->SendDlgItemMessage(IDC_MODEL_LIST, LB_SETCURSEL, 1);
+              Click(dialog, IDOK);
+            }));
+  bool found = false;
+  ForEachEnumerated<PRINTER_INFO_2W>(
+      [](LPBYTE data, DWORD size, LPDWORD needed, LPDWORD count) {
+        return EnumPrintersW(PRINTER_ENUM_LOCAL, nullptr, 2, data, size, needed, count);
+      },
+      [&](const PRINTER_INFO_2W& printer) {
+        if (model != printer.pPrinterName) return;
+        found = true;
+        EXPECT_EQ(model, printer.pDriverName);
+      });
+  EXPECT_TRUE(found) << "no printer of the model's name";
+}
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/GbkText.h"
 #include "support/TempFolder.h"
 
 inline std::string Variable(const char* name) {
@@ -161,13 +162,14 @@ struct SpoolerPicture {
   }
 };
 
-// Deletes a test's printer and driver, so that the next test starts without them.
+// Deletes a test's printer and driver (named in GBK), so that the next test starts without them.
 inline void RemovePrinterAndDriver(const char* name) {
+  std::wstring wide = CGbkText::ToWide(name);
   HANDLE printer = nullptr;
-  PRINTER_DEFAULTSA access = {nullptr, nullptr, PRINTER_ALL_ACCESS};
-  if (OpenPrinterA(const_cast<LPSTR>(name), &printer, &access)) {
+  PRINTER_DEFAULTSW access = {nullptr, nullptr, PRINTER_ALL_ACCESS};
+  if (OpenPrinterW(&wide[0], &printer, &access)) {
     DeletePrinter(printer);
     ClosePrinter(printer);
   }
-  DeletePrinterDriverA(nullptr, nullptr, const_cast<LPSTR>(name));
+  DeletePrinterDriverW(nullptr, nullptr, &wide[0]);
 }

@@ -129,6 +129,10 @@ TEST_F(CutPreviewTest, WithoutAreasThePageCutsTheJobAndOutlinesStayClosed) {
   EXPECT_EQ(1, closes);
   ExpectRect(CFRect(0, 0, 100, 100), m_preview.GetPageRect());
   EXPECT_EQ(0u, m_boxes.Count());
+  EXPECT_STREQ(
+      "版面 (100 x 100 mm) 以外的部分不切割: 3 个图形中 1 个全部在版面以外, 1 个在版面边界"
+      "处截断。\n要输出全部图形, 请把版面设为至少 210 x 210 mm (版面设置, F10)。",
+      m_preview.GetCoverage().Describe());
 }
 
 // Images are never cut: one on the page and one inside a group leave only the outlines, in the
@@ -166,6 +170,8 @@ TEST_F(CutPreviewTest, FlaggedAreasMakeTheJobAndTheRebuildAgreesWithTheBuild) {
   ASSERT_EQ(1u, built.size());
   // The job's corner goes to (0.1, 0.1): the part of the square in the area is 10..25.
   ExpectRect(CFRect(0.1f, 0.1f, 15.1f, 15.1f), BoundsOf(m_preview));
+  EXPECT_STREQ("输出区域以外的部分不切割: 2 个图形中 1 个全部在区域以外, 1 个在区域边界处截断。",
+               m_preview.GetCoverage().Describe());
 
   m_preview.RebuildPreview();
   EXPECT_EQ(built, CurvesOf(m_preview));

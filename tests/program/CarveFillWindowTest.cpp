@@ -23,6 +23,8 @@
 #include "StartupResources.h"
 #include "editor/dialogs/2DCarveDlg.h"
 #include "framework/FileDialog.h"
+#include "framework/GbkText.h"
+#include "framework/WideText.h"
 #include "jobmanager/JobFiles.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/blocks/RectBlock.h"
@@ -551,6 +553,92 @@ TEST_F(CarveFillWindow, TheOriginDialogMovesTheDeviceRefusesValuesOutsideAndSave
   cross = CCarveOriginDlg::CrossPosition(inner, 0, 0, 0, 0);
   EXPECT_EQ(10, cross.x);
   EXPECT_EQ(20, cross.y);
+}
+
+// On the DM/PL engraver (400 x 300 mm from its origin 200, 150) a sign at its place on a 400 x 500
+// page, beside a block across the page's edge and one beyond it, reaches y 581: the dialog says as
+// it opens what lies off the page; the output first says how far the job reaches beyond the working
+// area, and No writes nothing and keeps the dialog; Yes engraves, and the report says what was
+// left out.
+TEST_F(CarveFillWindow, AJobBeyondTheWorkingAreaGoesOutOnlyWhenTheUserSaysSo) {
+  m_document->GetPageSettings().m_width = 400;
+  m_document->GetPageSettings().m_height = 500;
+  for (const CFRect& box :
+       {CFRect(109, 185, 177, 431), CFRect(390, 10, 420, 20), CFRect(500, 10, 520, 20)}) {
+    auto* rect = new CRectBlock;
+    rect->m_rect = rect->m_box = box;
+    m_document->AddBlock(rect);
+  }
+  const std::string plot = m_folder.File("beyond.plt");
+  bool writtenAfterNo = true;
+  m_messages.SetAnswer(IDNO);
+  RunFillCommand({[&](CDialog* dialog) {
+    SelectContaining(dialog->m_hWnd, IDC_CARVE_DEVICE, "DM/PL");
+    SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_PORT, plot.c_str());
+    SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_FILL_STEP, "1");
+    CheckDlgButton(dialog->m_hWnd, IDC_CARVE_INVERSE, BST_CHECKED);
+    CheckDlgButton(dialog->m_hWnd, IDC_CARVE_MIRROR, BST_UNCHECKED);
+    dialog->SendMessage(WM_COMMAND, IDOK);
+    writtenAfterNo = FileExists(plot);
+    m_messages.SetAnswer(IDYES);
+    dialog->PostMessage(WM_COMMAND, IDOK);
+  }});
+  ASSERT_EQ(4u, m_messages.Count());
+  const std::string notice =
+      "版面 (400 x 500 mm) 以外的部分不雕刻: 3 个图形中 1 个全部在版面以外, 1 个在版面边界处截断。"
+      "\n要输出全部图形, 请把版面设为至少 520 x 500 mm (版面设置, F10)。";
+  EXPECT_EQ(notice, m_messages.Boxes()[0].text);
+  EXPECT_EQ(
+      "雕刻内容在雕刻机上位于 x 309 至 600 mm, y 160 至 581 mm, 超出 \"DM/PL 雕刻机\" 的工作"
+      "范围 (400 x 300 mm): x 方向超出 200 mm, y 方向超出 281 mm, 超出的部分不能雕刻。\n\n"
+      "仍要输出吗?",
+      m_messages.Boxes()[1].text);
+  EXPECT_EQ(static_cast<UINT>(MB_YESNO), m_messages.Boxes()[1].type & MB_TYPEMASK);
+  EXPECT_FALSE(writtenAfterNo);
+  EXPECT_EQ(kWrittenTo + plot + "\n\n" + notice, m_messages.Last().text);
+
+  // A working area the profile does not give is not asked about; the options are as kept.
+  for (const char* key : {"mmMaxWidth", "mmMaxHeight"})
+    WritePrivateProfileStringA("DMPLCARVE", key, "0", m_profile.c_str());
+  RunFillCommand({ModalDialogDriver::PressOk()});
+  ASSERT_EQ(6u, m_messages.Count());
+  EXPECT_EQ(kWrittenTo + plot + "\n\n" + notice, m_messages.Last().text);
+}
+
+// The Chinese interface on an English system (code page 1252): models named half in Chinese, all
+// in Chinese and all in ASCII are chosen from the list, given an origin and engraved into a file.
+// Their names go from Carves.INI through the list and back as GBK, and the list shows the model
+// chosen last when the dialog opens again.
+class EnglishSystemCarveFill : public CarveFillWindow {};
+
+TEST_F(EnglishSystemCarveFill, ModelsOfAnyNameEngraveAndKeepTheirOrigin) {
+  WritePrivateProfileStringA("CarveDevices", "雕刻机", "DMPLCARVE", m_profile.c_str());
+  WritePrivateProfileStringA("CarveDevices", "Roland EGX-20", "MDCARVE", m_profile.c_str());
+  AddRectangle();
+  const std::string plot = m_folder.File("models.plt");
+  std::wstring chosen = CGbkText::ToWide("HP-GL 雕刻机");  // the list's first
+  for (const auto& model :
+       {std::make_pair("雕刻机", "DMPLCARVE"), std::make_pair("Roland EGX-20", "MDCARVE"),
+        std::make_pair("HP-GL 雕刻机", "HPGLCARVE")}) {
+    SCOPED_TRACE(model.second);
+    const std::wstring name = CGbkText::ToWide(model.first);
+    RunFillCommand({[&](CDialog* dialog) {
+                      HWND combo = GetDlgItem(dialog->m_hWnd, IDC_CARVE_DEVICE);
+                      EXPECT_EQ(chosen, AfxGetControlText(combo));
+                      SendMessageW(combo, CB_SETCURSEL, AfxFindComboEntry(combo, -1, name), 0);
+                      SetDlgItemTextA(dialog->m_hWnd, IDC_CARVE_PORT, plot.c_str());
+                      Click(dialog->m_hWnd, IDC_CARVE_ORIGIN);
+                      dialog->PostMessage(WM_COMMAND, IDOK);
+                    },
+                    [](CDialog* origin) {
+                      SetDlgItemTextA(origin->m_hWnd, IDC_ORIGIN_X, "12.5");
+                      origin->PostMessage(WM_COMMAND, IDOK);
+                    }});
+    ASSERT_FALSE(m_messages.Boxes().empty());
+    EXPECT_EQ(kWrittenTo + plot, m_messages.Last().text);
+    EXPECT_EQ("12.50", Key(m_profile, model.second, "OriginX"));
+    chosen = name;
+  }
 }
 
 // In English, with a Carves.INI that lists its models only under "CarveDevices": the models are

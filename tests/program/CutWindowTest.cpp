@@ -24,6 +24,7 @@
 #include "framework/ResourceModule.h"
 #include "framework/WideText.h"
 #include "model/blocks/Block.h"
+#include "model/blocks/RectBlock.h"
 #include "model/blocks/ShapeBlock.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
@@ -877,6 +878,29 @@ TEST_F(EnglishSystemCutterQueue, ListsTheQueueWholeAndAJobReachesIt) {
   EXPECT_TRUE(std::any_of(jobs.begin(), jobs.end(), [&](const std::string& job) {
     return FileBytes(job) == written;
   })) << "no job of the queue holds the job's bytes";
+}
+
+// A block across the page's right edge and one beyond it: the window says as it opens what the
+// cut leaves out and the page that holds all of it, and the output's report says it again.
+TEST_F(CutWindowTest, WhatLiesOffThePageIsSaidAsTheWindowOpensAndAfterTheOutput) {
+  const float right = m_document->GetPageSettings().m_width;
+  for (float left : {right - 20, right + 100}) {
+    auto* rect = new CRectBlock;
+    rect->m_rect = rect->m_box = CFRect(left, 10, left + 50, 40);
+    m_document->AddBlock(rect);
+  }
+  OpenCutWindow();
+  ASSERT_EQ(1u, m_boxes.Count());
+  const std::string notice = m_boxes.Last().text;
+  EXPECT_EQ(
+      "版面 (400 x 300 mm) 以外的部分不切割: 7 个图形中 1 个全部在版面以外, 1 个在版面边界处"
+      "截断。\n要输出全部图形, 请把版面设为至少 550 x 300 mm (版面设置, F10)。",
+      notice);
+  TypePort(DeviceBar(), m_folder.File("job.plt").c_str());
+  Click(DeviceBar(), IDC_CUT_OUTPUT);
+  PumpMessages();
+  ASSERT_EQ(2u, m_boxes.Count());
+  EXPECT_NE(std::string::npos, m_boxes.Last().text.find("\n\n" + notice)) << m_boxes.Last().text;
 }
 
 // The job's blocks are selected by click and rubber band and moved by dragging, in the job only:

@@ -60,7 +60,8 @@ TEST(OutputTexts, AreResourcesWithTheSameConversionsInBothLanguages) {
       kFormatCount, kFormatRange, kStampNotANumber, kStampEmptyFrame, kStampNegative, kStampNoRoom,
       kStampTooManyCharacters, kStampSquareOnly, kStampShapes, kStampTemplates, kNoPrinter, kPrinterDcFailed, kPrintRefused,
       kRatioNotPositive, kMarginsTooWide, kCopiesRange, kNoPrinterName, kCardOutside, kCardCounts,
-      kCardBuffer, kCardNothing};
+      kCardBuffer, kCardNothing, kOffPageNotCut, kOffAreasNotCut, kOffPageNotEngraved,
+      kPageToHoldAll, kMoveOntoPage, kMergedBeyondPage};
   // clang-format on
   for (const Text& text : texts) {
     SCOPED_TRACE(text.id);

@@ -432,9 +432,15 @@ TEST_F(ClipboardCommands, OtherProgramsFilesMergeThroughTheImportFilterWhichSays
     second.view->SendMessage(WM_COMMAND, ID_FILE_MERGE);
   }
   EXPECT_EQ(1, second.document->GetBlockList().GetSize());
-  ASSERT_EQ(3u, boxes.Count());
-  EXPECT_EQ("文件有错误(第3行), 未读入任何图形!", boxes.Boxes()[1].text);
-  EXPECT_EQ("不能读入CUT文件!", boxes.Boxes()[2].text);
+  ASSERT_EQ(4u, boxes.Count());
+  EXPECT_EQ(
+      "拼入的图形 (10 x 10 mm) 超出版面 (400 x 900 mm): 切割和雕刻只输出版面以内的部分。\n"
+      "图形伸出版面的左边或上边: 请把它移到版面上, 并把版面设为至少 400 x 900 mm (版面设置, "
+      "F10)。",
+      boxes.Boxes()[1].text)
+      << "the circle about the origin reaches past the page";
+  EXPECT_EQ("文件有错误(第3行), 未读入任何图形!", boxes.Boxes()[2].text);
+  EXPECT_EQ("不能读入CUT文件!", boxes.Boxes()[3].text);
   SetImportFilterPath(nullptr);
 }
 
@@ -464,13 +470,17 @@ TEST_F(ClipboardCommands, APlanInSiteCoordinatesMergesOntoThePageAndSaysWhereItL
   EXPECT_NEAR(0, box.top, 1e-3);
   EXPECT_NEAR(1500, box.Width(), 1e-2);
   EXPECT_NEAR(600, box.Height(), 1e-2);
-  ASSERT_EQ(2u, boxes.Count());
+  ASSERT_EQ(3u, boxes.Count());
   EXPECT_EQ("图形在文件中位于 x 2500 至 2502 米, y 1200 至 1201 米, 超出页面范围, 已移到页面上。",
             boxes.Boxes()[0].text);
   EXPECT_EQ(
+      "拼入的图形 (1500 x 600 mm) 超出版面 (400 x 900 mm): 切割和雕刻只输出版面以内的部分。\n"
+      "要输出全部图形, 请把版面设为至少 1500 x 900 mm (版面设置, F10)。",
+      boxes.Boxes()[1].text);
+  EXPECT_EQ(
       "图形在文件中位于 x -1 至 2502 米, y -1 至 1201 米, 大于页面能及的100米, 无法移到页面上, "
       "未读入!",
-      boxes.Boxes()[1].text);
+      boxes.Boxes()[2].text);
   SetImportFilterPath(nullptr);
 }
 
