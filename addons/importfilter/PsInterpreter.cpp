@@ -36,7 +36,7 @@ enum CPsInterpreter::Op : int {
   // Path and painting.
   kNewPath, kMoveTo, kRMoveTo, kLineTo, kRLineTo, kCurveTo, kRCurveTo, kClosePath, kArc, kArcN,
   kCurrentPoint, kFill, kEoFill, kStroke, kClip, kEoClip, kRectFill, kRectStroke, kRectClip,
-  kInitClip, kFlattenPath, kPathBBox, kShFill,
+  kInitClip, kFlattenPath, kPathBBox, kShFill, kClipPath,
   // Colour.
   kSetGray, kSetRgbColor, kSetCmykColor, kSetHsbColor, kSetColorSpace, kSetColor, kSetPattern,
   kCurrentGray, kCurrentRgbColor, kCurrentCmykColor, kCurrentHsbColor, kCurrentColorSpace,
@@ -173,7 +173,7 @@ const OperatorName kOperators[] = {
   // Device and rendering settings: the operands are taken, nothing changes.
   {"showpage", CPsInterpreter::kDiscard0}, {"copypage", CPsInterpreter::kDiscard0},
   {"erasepage", CPsInterpreter::kDiscard0}, {"initclip", CPsInterpreter::kInitClip},
-  {"clippath", CPsInterpreter::kDiscard0}, {"flush", CPsInterpreter::kDiscard0},
+  {"clippath", CPsInterpreter::kClipPath}, {"flush", CPsInterpreter::kDiscard0},
   {"cleardictstack", CPsInterpreter::kDiscard0}, {"nulldevice", CPsInterpreter::kDiscard0},
   {"pstack", CPsInterpreter::kDiscard0}, {"stack", CPsInterpreter::kDiscard0},
   {"setstrokeadjust", CPsInterpreter::kDiscard0 + 1},
@@ -261,6 +261,10 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
     m_builtins[id] = entry.op;
   }
   DefineSystemValues();
+}
+
+void CPsInterpreter::SetPage(double left, double bottom, double right, double top) {
+  m_page[0] = left, m_page[1] = bottom, m_page[2] = right, m_page[3] = top;
 }
 
 void CPsInterpreter::DefineSystemValues() {
@@ -795,6 +799,21 @@ void CPsInterpreter::ClipTo(const CImportPath& path, bool evenOdd) {
     State().clip = std::move(clip);
   else
     ++m_report->uncut;  // what follows comes in cut to the clip before, if any
+}
+
+void CPsInterpreter::ClipPath() {
+  const CPsOutlines::Clip& clip = State().clip;
+  const size_t points = clip ? CPsOutlines::EdgesOf(*clip) : 5;
+  if (!Spend(points)) return;
+  m_states.NewPath();
+  CImportPath* path = EditPath(points);
+  if (!path) return;
+  if (clip) return CPsOutlines::AddArea(*clip, path);
+  path->MoveTo(m_page[0], m_page[1]);
+  path->LineTo(m_page[2], m_page[1]);
+  path->LineTo(m_page[2], m_page[3]);
+  path->LineTo(m_page[0], m_page[3]);
+  path->Close();
 }
 
 bool CPsInterpreter::PopRectangle(CImportPath* rectangle) {
@@ -1987,6 +2006,8 @@ void CPsInterpreter::RunPathOperator(int op) {
     case kEoClip:
       // The path stays current: a program may still paint it or start another.
       return ClipTo(m_states.Path(), op == kEoClip);
+    case kClipPath:
+      return ClipPath();
     case kInitClip:
       State().clip = nullptr;
       return;

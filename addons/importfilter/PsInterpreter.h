@@ -5,8 +5,9 @@
 // looked up down the stack), the graphics state with its transformation (gsave/grestore, concat,
 // translate, scale, rotate, setmatrix), the path operators (moveto, lineto, curveto, their relative
 // forms, arc, arcn, closepath, rectangles), painting (fill, eofill, stroke, rectfill) and clipping
-// (clip, eoclip, rectclip, kept with the graphics state), and the colour operators with the
-// queries programs make of the state (currentrgbcolor, currentlinewidth, ...).
+// (clip, eoclip, rectclip, kept with the graphics state; clippath gives the clip's outline, or the
+// page's), and the colour operators with the queries programs make of the state
+// (currentrgbcolor, currentlinewidth, ...).
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
@@ -73,6 +74,9 @@ public:
 
   CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing, ImportFilterReport* report,
                  const Limits& limits);
+  // The page in millimetres (the file's bounding box), which clippath gives while nothing is
+  // cut; a Letter page unless told.
+  void SetPage(double left, double bottom, double right, double top);
   // Runs the file to its end (or its %%EOF); the report says whether it failed.
   void Run();
 
@@ -169,6 +173,8 @@ private:
                             CImportPath* shaped);
   // The clip becomes its part inside the path; a clip that cannot be made is counted.
   void ClipTo(const CImportPath& path, bool evenOdd);
+  // The current path becomes the clip's outline (the page's while nothing is cut).
+  void ClipPath();
   // The rectangle of x y width height on the stack, in device space; false for the array form
   // (taken, left out) and without operands.
   bool PopRectangle(CImportPath* rectangle);
@@ -248,4 +254,5 @@ private:
   bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
   size_t m_paintedFirst = 0;
   size_t m_paintedEnd = 0;
+  double m_page[4] = {0, 0, 612 * kMillimetresPerPoint, 792 * kMillimetresPerPoint};
 };

@@ -46,6 +46,10 @@ public:
   // be made. Its memory is paid for while it is held.
   Clip Clipped(const CImportPath& path, bool evenOdd, const Clip& before);
 
+  // The area's rings as closed sub-paths of the path, and how many points they take at most.
+  static void AddArea(const OutlineArea& area, CImportPath* path);
+  static size_t EdgesOf(const OutlineArea& area);
+
 private:
   typedef std::vector<std::vector<OutlinePoint>> Rings;
   // Tests that spare most paths the sweep. For a path of convex sub-paths each apart from or
@@ -60,13 +64,11 @@ private:
   // The sub-paths flattened, each a list of points (a closed one ends on its start); false
   // when they hold more than kMostEdges edges.
   static bool Flatten(const CImportPath& path, Rings* rings);
-  static void AddArea(const OutlineArea& area, CImportPath* path);
   // Whether the budget has room for a sweep of so many edges (paid for now).
   bool PayForEdges(size_t edges);
   // The progress callback that pays for the stops as the sweep makes them.
   std::function<bool(double)> PayingProgress();
   static size_t EdgesOf(const Rings& rings);
-  static size_t EdgesOf(const OutlineArea& area);
 
   CPsBudget* m_budget;
 };

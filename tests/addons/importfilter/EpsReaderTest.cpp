@@ -191,6 +191,13 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
+      // clippath: the page (the bounding box) while nothing is cut, else the clip's outline; an
+      // arrowhead cut out of it stops a line short of the arrowhead.
+      {"clippath 180 48 moveto 190 50 lineto 180 52 lineto closepath eoclip newpath"
+       " 10 50 moveto 190 50 lineto stroke",
+       -1, 170, 0, "", 0},
+      {"clippath fill", 20000, 200, 0, "", 0},
+      {"20 10 50 60 rectclip clippath initclip fill", 3000, 50, 0, "", 0},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, Eps(c.body));
