@@ -35,8 +35,7 @@ public:
   SweepMemory(CPsBudget* budget, size_t edges)
       : m_budget(budget),
         m_bytes(edges * kBytesPerEdge),
-        m_paid(m_bytes <= budget->MemoryLimit() - budget->MemoryHeld() && budget->Charge(m_bytes)) {
-  }
+        m_paid(budget->HasRoomFor(m_bytes) && budget->Charge(m_bytes)) {}
   ~SweepMemory() {
     if (m_paid) m_budget->Release(m_bytes);
   }
@@ -227,6 +226,7 @@ void CPsOutlines::CopySubpaths(const CImportPath& path, const std::vector<bool>&
 }
 
 bool CPsOutlines::Flatten(const CImportPath& path, Rings* rings) {
+  if (!m_budget->SpareWork(path.Size())) return false;
   const std::vector<ImportPathPoint>& points = path.Points();
   size_t edges = 0;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -291,7 +291,7 @@ void CPsOutlines::AddArea(const OutlineArea& area, CImportPath* path) {
 }
 
 bool CPsOutlines::PayForEdges(size_t edges) {
-  return edges <= 2 * kMostEdges && m_budget->Work(edges * kStepsPerEdge);
+  return edges <= 2 * kMostEdges && m_budget->SpareWork(edges * kStepsPerEdge);
 }
 
 std::function<bool(double)> CPsOutlines::PayingProgress() {
@@ -299,12 +299,13 @@ std::function<bool(double)> CPsOutlines::PayingProgress() {
   // The sweep tells 0 as it starts and 1 as it ends, and its share done between; stops at its
   // very ends are the edges' own ends, paid for with the edges.
   return [budget](double done) {
-    return done <= 0 || done >= 1 || budget->Work(kStopsPerProgress * kStepsPerStop);
+    return done <= 0 || done >= 1 || budget->SpareWork(kStopsPerProgress * kStepsPerStop);
   };
 }
 
 CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, const Clip& clip,
                                       CImportPath* result) {
+  if (!m_budget->Work(path.Size())) return kNotApplied;
   if (InsideClip(path, clip)) {
     if (evenOdd) return kKept;
     std::vector<bool> bounding;
@@ -351,6 +352,7 @@ CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, con
 
 CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
                                      CImportPath* result) {
+  if (!m_budget->Work(path.Size())) return kNotApplied;
   if (InsideClip(path, clip)) return kKept;
   Rings rings;
   if (!Flatten(path, &rings)) return kNotApplied;
@@ -390,6 +392,7 @@ CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
 }
 
 CPsOutlines::Clip CPsOutlines::Clipped(const CImportPath& path, bool evenOdd, const Clip& before) {
+  if (!m_budget->Work(path.Size())) return nullptr;
   Rings rings;
   if (!Flatten(path, &rings)) return nullptr;
   const size_t edges = EdgesOf(rings) + (before ? EdgesOf(*before) : 0);
@@ -414,7 +417,7 @@ CPsOutlines::Clip CPsOutlines::Clipped(const CImportPath& path, bool evenOdd, co
   }
   const size_t bytes = sizeof(OutlineArea) + EdgesOf(area) * sizeof(OutlinePoint) +
                        area.size() * sizeof(OutlinePolygon);
-  if (!m_budget->Charge(bytes)) return nullptr;
+  if (!m_budget->HasRoomFor(bytes) || !m_budget->Charge(bytes)) return nullptr;
   CPsBudget* budget = m_budget;
   return Clip(new OutlineArea(std::move(area)), [budget, bytes](const OutlineArea* held) {
     budget->Release(bytes);
