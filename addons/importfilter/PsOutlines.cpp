@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "addons/importfilter/PsClipRows.h"
 #include "addons/transform/OutlineFlattener.h"
 #include "addons/transform/WindingSweep.h"
 #include "model/geometry/PointRecord.h"
@@ -391,30 +392,41 @@ CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
   return kChanged;
 }
 
+bool CPsOutlines::Swept(const Rings& rings, bool evenOdd, const Clip& inside, OutlineArea* area) {
+  const size_t edges = EdgesOf(rings) + (inside ? EdgesOf(*inside) : 0);
+  if (!PayForEdges(edges)) return false;
+  SweepMemory memory(m_budget, edges);
+  if (!memory.Paid()) return false;
+  CWindingSweep sweep;
+  for (const std::vector<OutlinePoint>& ring : rings) sweep.AddRing(ring, 0, 0);
+  sweep.SetFill(0, evenOdd ? CWindingSweep::kOdd : CWindingSweep::kNonZero);
+  if (inside) sweep.AddArea(*inside, 1, 1);
+  const bool clipped = inside != nullptr;
+  try {
+    *area = sweep.Area([clipped](const Cover& c) { return c[0] > 0 && (!clipped || c[1] > 0); },
+                       PayingProgress());
+  } catch (const SweepCancelled&) {
+    return false;
+  } catch (const std::invalid_argument&) {
+    return false;
+  }
+  return true;
+}
+
 CPsOutlines::Clip CPsOutlines::Clipped(const CImportPath& path, bool evenOdd, const Clip& before) {
   if (!m_budget->Work(path.Size())) return nullptr;
   Rings rings;
-  if (!Flatten(path, &rings)) return nullptr;
-  const size_t edges = EdgesOf(rings) + (before ? EdgesOf(*before) : 0);
-  if (!PayForEdges(edges)) return nullptr;
-  OutlineArea area;
-  {
-    SweepMemory memory(m_budget, edges);
-    if (!memory.Paid()) return nullptr;
-    CWindingSweep sweep;
-    for (const std::vector<OutlinePoint>& ring : rings) sweep.AddRing(ring, 0, 0);
-    sweep.SetFill(0, evenOdd ? CWindingSweep::kOdd : CWindingSweep::kNonZero);
-    if (before) sweep.AddArea(*before, 1, 1);
-    const bool inside = before != nullptr;
-    try {
-      area = sweep.Area([inside](const Cover& c) { return c[0] > 0 && (!inside || c[1] > 0); },
-                        PayingProgress());
-    } catch (const SweepCancelled&) {
+  if (CPsClipRows::Pieces(path, evenOdd, m_budget, &rings)) {
+    // The pieces lie side by side and over each other, all running one way.
+    OutlineArea covered;
+    if (!Swept(rings, false, nullptr, &covered) || !CPsClipRows::Outline(covered, m_budget, &rings))
       return nullptr;
-    } catch (const std::invalid_argument&) {
-      return nullptr;
-    }
+    evenOdd = true;
+  } else if (!Flatten(path, &rings)) {
+    return nullptr;
   }
+  OutlineArea area;
+  if (!Swept(rings, evenOdd, before, &area)) return nullptr;
   const size_t bytes = sizeof(OutlineArea) + EdgesOf(area) * sizeof(OutlinePoint) +
                        area.size() * sizeof(OutlinePolygon);
   if (!m_budget->HasRoomFor(bytes) || !m_budget->Charge(bytes)) return nullptr;

@@ -9,6 +9,8 @@
 // that lie apart or inside each other (the sub-paths that do not bound the nonzero area are left
 // out, the rest kept as they are).
 //
+// A clip written as rows (CPsClipRows) is the area the rows cover.
+//
 // Coordinates are the reader's (millimetres, y up). Each path looked at costs the read's work a
 // step a point, as an operator's does. Every sweep is paid for from the read's spare work before
 // and while it runs (kStepsPerEdge for each edge it takes, kStepsPerStop for each stop it makes
@@ -66,6 +68,9 @@ private:
   // The sub-paths flattened, each a list of points (a closed one ends on its start), paid from
   // the spare work; false when they hold more than kMostEdges edges or the work cannot be spared.
   bool Flatten(const CImportPath& path, Rings* rings);
+  // The area the rings fill by the rule, inside the clip (null: anywhere); false when the sweep
+  // cannot be paid for.
+  bool Swept(const Rings& rings, bool evenOdd, const Clip& inside, OutlineArea* area);
   // Whether the budget has room for a sweep of so many edges (paid for now).
   bool PayForEdges(size_t edges);
   // The progress callback that pays for the stops as the sweep makes them.

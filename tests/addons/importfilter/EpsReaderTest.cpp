@@ -130,6 +130,9 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   pentagram += " closepath";
   const double starWidth = 2 * kOuter * std::sin(72 * kDegree);
   const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
+  // Rows 0.02 apart from 25 to 74.98, as LibreOffice writes a round clip, filled over.
+  const std::string rows = "0 1 2499 { dup 0.02 mul 25 add /y exch def 25 y moveto 75 y lineto ";
+  const std::string overRows = " eoclip newpath 0 0 100 100 rectfill";
   struct Case {
     std::string body;
     double area;  // of the last curve; -1 for a stroke, or where its width tells enough
@@ -191,6 +194,7 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
+      {square + innerBack + " clip newpath 0 0 60 60 rectfill", 3200, 60, 0, "", 0},
       // clippath: the page (the bounding box) while nothing is cut, else the clip's outline; an
       // arrowhead cut out of it stops a line short of the arrowhead.
       {"clippath 180 48 moveto 190 50 lineto 180 52 lineto closepath eoclip newpath"
@@ -198,6 +202,16 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
        -1, 170, 0, "", 0},
       {"clippath fill", 20000, 200, 0, "", 0},
       {"20 10 50 60 rectclip clippath initclip fill", 3000, 50, 0, "", 0},
+      // Rows less than a step apart cover the area between them (every other one taller, or each
+      // in two parts); a row of no height alone is a step tall.
+      {rows + "pop } for" + overRows, 2499, 50, 0, "", 0},
+      {rows + "2 mod 1 eq { 75 y 0.1 add lineto 25 y 0.1 add lineto } if } for" + overRows, 2504,
+       50, 0, "", 0},
+      {"25 50 moveto 75 50 lineto" + overRows, 50 * 0.025 / kPoint, 50, 0, "", 0},
+      {"0 1 2499 { 0.02 mul 25 add /y exch def 25 y moveto 45 y lineto 55 y moveto 75 y lineto }"
+       " for" +
+           overRows,
+       1999.2, 50, 0, "", 0},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, Eps(c.body));
