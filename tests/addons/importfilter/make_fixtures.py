@@ -285,13 +285,16 @@ def rendered_shapes(eps, classes, dpi=2880):
             fields += line.split()
     width, height = int(fields[1]), int(fields[2])
     pixels = numpy.frombuffer(rest[:width * height * 3], numpy.uint8).reshape(height, width, 3)
-    r, g, b = (pixels[:, :, i].astype(int) for i in range(3))
+    r, g, b = (pixels[:, :, i] for i in range(3))
     size = 25.4 / dpi
     found = {}
     for name, test in classes:
-        rows, columns = numpy.nonzero(test(r, g, b))
+        # The rows and columns that hold the class, not each pixel's place: pictures of a few
+        # million pixels are told quickly.
+        inside = test(r, g, b)
+        rows, columns = (numpy.nonzero(inside.any(axis=axis))[0] for axis in (1, 0))
         found[name] = ((columns.min() * size, rows.min() * size, (columns.max() + 1) * size,
-                        (rows.max() + 1) * size), len(rows) * size * size)
+                        (rows.max() + 1) * size), numpy.count_nonzero(inside) * size * size)
     return found
 
 
