@@ -128,7 +128,9 @@ void CEpsReader::Read(const char* data, size_t size, CImportedDrawing* drawing,
   if (m_illustrator) {
     CAiInterpreter(scanner, drawing, report, limits.work, limits.memory).Run();
   } else {
-    CPsInterpreter(scanner, drawing, report, limits).Run();
+    CPsInterpreter interpreter(scanner, drawing, report, limits);
+    if (m_hasFrame) interpreter.SetPage(m_frame[0], m_frame[1], m_frame[2], m_frame[3]);
+    interpreter.Run();
   }
 }
 

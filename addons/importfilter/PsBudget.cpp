@@ -14,6 +14,12 @@ bool CPsBudget::Work(size_t steps) {
   return true;
 }
 
+bool CPsBudget::SpareWork(size_t steps) {
+  if (m_exhausted || m_workLeft < m_workKept || steps > m_workLeft - m_workKept) return false;
+  m_workLeft -= steps;
+  return true;
+}
+
 bool CPsBudget::Charge(size_t bytes) {
   if (m_exhausted || bytes > m_memoryLimit - m_memoryHeld) {
     m_exhausted = true;

@@ -3,7 +3,9 @@
 // touches, so that a loop over large arrays, deep stacks or long paths runs out as soon as a
 // loop of small ones does. Memory is counted in bytes held by the read: its composite objects,
 // names, paths and painted curves, charged before they are made and given back when they go.
-// Once either runs out it stays out, and the read is too complex.
+// Once either runs out it stays out, and the read is too complex. Work the read can do without
+// (a sweep whose clip or shape may be left as it is) is paid only from what is spare, and a
+// refusal there ends nothing.
 #pragma once
 
 #include <cstddef>
@@ -19,10 +21,18 @@ public:
   static const size_t kMostMemory = 160 << 20;
   static size_t MemoryFor(size_t fileSize);
 
-  CPsBudget(size_t work, size_t memory) : m_workLeft(work), m_memoryLimit(memory) {}
+  CPsBudget(size_t work, size_t memory)
+      : m_workLeft(work), m_workKept(work / 4), m_memoryLimit(memory) {}
 
   // False, and exhausted from then on, when the work is more than what is left.
   bool Work(size_t steps);
+  // Work that may be refused: paid only while a quarter of the whole work stays for the rest of
+  // the read; false otherwise, the budget as it was.
+  bool SpareWork(size_t steps);
+  // Whether so many more bytes may be held, charging nothing.
+  bool HasRoomFor(size_t bytes) const {
+    return !m_exhausted && bytes <= m_memoryLimit - m_memoryHeld;
+  }
   // False, charging nothing and exhausted from then on, when the bytes would pass the limit.
   bool Charge(size_t bytes);
   void Release(size_t bytes);
@@ -33,6 +43,7 @@ public:
 
 private:
   size_t m_workLeft;
+  size_t m_workKept;  // what spare work leaves
   size_t m_memoryLimit;
   size_t m_memoryHeld = 0;
   bool m_exhausted = false;

@@ -24,6 +24,11 @@ std::shared_ptr<CPsGraphicsStates::HeldPath> CPsGraphicsStates::NewHeldPath() co
   });
 }
 
+std::shared_ptr<const CImportPath> CPsGraphicsStates::SharedPath() const {
+  const std::shared_ptr<HeldPath>& held = m_levels.back().path;
+  return std::shared_ptr<const CImportPath>(held, &held->path);
+}
+
 CImportPath* CPsGraphicsStates::EditPath(size_t morePoints) {
   std::shared_ptr<HeldPath>& held = m_levels.back().path;
   if (held.use_count() > 1) {

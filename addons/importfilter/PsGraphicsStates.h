@@ -35,6 +35,11 @@ public:
     double settings[kSettings] = {1, 0, 0, 10, 1};
     // What painting is cut to (shared by the states saved with it); null for the whole page.
     std::shared_ptr<const OutlineArea> clip;
+    // The path the clip was last cut with, and its rule: the shape that a shading over the clip
+    // fills. Null while nothing was cut.
+    std::shared_ptr<const CImportPath> clipPath;
+    bool clipEvenOdd = false;
+    void InitClip() { clip = nullptr, clipPath = nullptr; }
     int font = 0;  // CPsFonts' index of the current font
   };
 
@@ -44,6 +49,8 @@ public:
   // Valid until the next save.
   State& Current() { return m_levels.back().state; }
   const CImportPath& Path() const { return m_levels.back().path->path; }
+  // The current path, shared: paid for while it is held, and copied before it changes.
+  std::shared_ptr<const CImportPath> SharedPath() const;
   // The levels saved and the current one: 1 when nothing is saved.
   size_t Depth() const { return m_levels.size(); }
   // The current path, its own (copied when it is shared), with room for so many more points

@@ -36,11 +36,11 @@ enum CPsInterpreter::Op : int {
   // Path and painting.
   kNewPath, kMoveTo, kRMoveTo, kLineTo, kRLineTo, kCurveTo, kRCurveTo, kClosePath, kArc, kArcN,
   kCurrentPoint, kFill, kEoFill, kStroke, kClip, kEoClip, kRectFill, kRectStroke, kRectClip,
-  kInitClip, kFlattenPath, kPathBBox, kShFill,
+  kInitClip, kFlattenPath, kPathBBox, kShFill, kClipPath,
   // Colour.
   kSetGray, kSetRgbColor, kSetCmykColor, kSetHsbColor, kSetColorSpace, kSetColor, kSetPattern,
   kCurrentGray, kCurrentRgbColor, kCurrentCmykColor, kCurrentHsbColor, kCurrentColorSpace,
-  kCurrentColor,
+  kCurrentColor, kMakePattern,
   // Text.
   kShow, kAShow, kWidthShow, kAWidthShow, kKShow, kXShow, kGlyphShow, kCharPath, kStringWidth,
   kFindFont, kScaleFont, kMakeFont, kSetFont, kSelectFont, kDefineFont, kCurrentFont,
@@ -130,7 +130,8 @@ const OperatorName kOperators[] = {
   {"setgray", CPsInterpreter::kSetGray}, {"setrgbcolor", CPsInterpreter::kSetRgbColor},
   {"setcmykcolor", CPsInterpreter::kSetCmykColor}, {"sethsbcolor", CPsInterpreter::kSetHsbColor},
   {"setcolorspace", CPsInterpreter::kSetColorSpace}, {"setcolor", CPsInterpreter::kSetColor},
-  {"setpattern", CPsInterpreter::kSetPattern}, {"currentgray", CPsInterpreter::kCurrentGray},
+  {"setpattern", CPsInterpreter::kSetPattern}, {"makepattern", CPsInterpreter::kMakePattern},
+  {"currentgray", CPsInterpreter::kCurrentGray},
   {"currentrgbcolor", CPsInterpreter::kCurrentRgbColor},
   {"currentcmykcolor", CPsInterpreter::kCurrentCmykColor},
   {"currenthsbcolor", CPsInterpreter::kCurrentHsbColor},
@@ -173,7 +174,7 @@ const OperatorName kOperators[] = {
   // Device and rendering settings: the operands are taken, nothing changes.
   {"showpage", CPsInterpreter::kDiscard0}, {"copypage", CPsInterpreter::kDiscard0},
   {"erasepage", CPsInterpreter::kDiscard0}, {"initclip", CPsInterpreter::kInitClip},
-  {"clippath", CPsInterpreter::kDiscard0}, {"flush", CPsInterpreter::kDiscard0},
+  {"clippath", CPsInterpreter::kClipPath}, {"flush", CPsInterpreter::kDiscard0},
   {"cleardictstack", CPsInterpreter::kDiscard0}, {"nulldevice", CPsInterpreter::kDiscard0},
   {"pstack", CPsInterpreter::kDiscard0}, {"stack", CPsInterpreter::kDiscard0},
   {"setstrokeadjust", CPsInterpreter::kDiscard0 + 1},
@@ -261,6 +262,10 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
     m_builtins[id] = entry.op;
   }
   DefineSystemValues();
+}
+
+void CPsInterpreter::SetPage(double left, double bottom, double right, double top) {
+  m_page[0] = left, m_page[1] = bottom, m_page[2] = right, m_page[3] = top;
 }
 
 void CPsInterpreter::DefineSystemValues() {
@@ -788,13 +793,120 @@ const CImportPath* CPsInterpreter::Shaped(const CImportPath& path, bool filled, 
   return result == CPsOutlines::kChanged ? shaped : &path;
 }
 
-void CPsInterpreter::ClipTo(const CImportPath& path, bool evenOdd) {
-  CPsOutlines::Clip clip = m_outlines.Clipped(path, evenOdd, State().clip);
+void CPsInterpreter::ClipTo(const std::shared_ptr<const CImportPath>& path, bool evenOdd) {
+  CPsGraphicsStates::State& state = State();
+  CPsOutlines::Clip clip = m_outlines.Clipped(*path, evenOdd, state.clip);
   if (m_budget.Exhausted()) return TooComplex();
+  state.clipPath = path;
+  state.clipEvenOdd = evenOdd;
   if (clip)
-    State().clip = std::move(clip);
+    state.clip = std::move(clip);
   else
     ++m_report->uncut;  // what follows comes in cut to the clip before, if any
+}
+
+void CPsInterpreter::ClipPath() {
+  const CPsOutlines::Clip& clip = State().clip;
+  const size_t points = clip ? CPsOutlines::EdgesOf(*clip) : 5;
+  if (!Spend(points)) return;
+  m_states.NewPath();
+  CImportPath* path = EditPath(points);
+  if (!path) return;
+  if (clip) return CPsOutlines::AddArea(*clip, path);
+  path->MoveTo(m_page[0], m_page[1]);
+  path->LineTo(m_page[2], m_page[1]);
+  path->LineTo(m_page[2], m_page[3]);
+  path->LineTo(m_page[0], m_page[3]);
+  path->Close();
+}
+
+void CPsInterpreter::ShadeClip(const Object& shading) {
+  ++m_report->others;
+  // Over the whole page it bounds no shape.
+  const std::shared_ptr<const CImportPath> shape = State().clipPath;
+  if (!shape) return;
+  const DWORD colour = State().colour;
+  State().colour = ShadingColour(shading);
+  AddPainted(*shape, true, State().clipEvenOdd);
+  State().colour = colour;
+  if (m_drawing->TooComplex()) TooComplex();
+}
+
+DWORD CPsInterpreter::ShadingColour(const Object& shading) {
+  const Object* pattern = Find(shading, "Shading");
+  const Object& dict = pattern ? *pattern : shading;
+  const Object* space = Find(dict, "ColorSpace");
+  const Object* function = Find(dict, "Function");
+  const int components = space ? ComponentsOf(*space) : 0;
+  const std::vector<double> domain = Numbers(Find(dict, "Domain"));
+  std::vector<double> v;
+  if (!function || components == 0 ||
+      !FunctionValues(*function, domain.empty() ? 0 : domain[0], 0, &v) ||
+      v.size() < static_cast<size_t>(components))
+    return 0;
+  return components == 4   ? CImportColour::Cmyk(v[0], v[1], v[2], v[3])
+         : components == 3 ? CImportColour::Rgb(v[0], v[1], v[2])
+                           : CImportColour::Rgb(v[0], v[0], v[0]);
+}
+
+bool CPsInterpreter::FunctionValues(const Object& function, double t, int depth,
+                                    std::vector<double>* values) {
+  // Functions within functions: no shading nests them deeper.
+  if (depth > 8 || !Spend(1)) return false;
+  if (function.type == PsObject::kArray && !function.executable) {
+    const Object* items = m_arena.Elements(function);
+    for (uint32_t i = 0; items && i < function.length; ++i)
+      if (!FunctionValues(items[i], t, depth + 1, values)) return false;
+    return items != nullptr;
+  }
+  const Object* type = Find(function, "FunctionType");
+  if (!type || type->type != PsObject::kNumber) return false;
+  std::vector<double> domain = Numbers(Find(function, "Domain"));
+  if (domain.size() < 2) domain = {0, 1};
+  t = std::max(domain[0], std::min(domain[1], t));
+  if (type->number == 2) {
+    std::vector<double> c0 = Numbers(Find(function, "C0")), c1 = Numbers(Find(function, "C1"));
+    if (c0.empty()) c0 = {0};
+    if (c1.empty()) c1 = {1};
+    const Object* n = Find(function, "N");
+    const double power = std::pow(t, n && n->type == PsObject::kNumber ? n->number : 1);
+    for (size_t i = 0; i < c0.size() && i < c1.size(); ++i)
+      values->push_back(c0[i] + power * (c1[i] - c0[i]));
+    return true;
+  }
+  const Object* functions = Find(function, "Functions");
+  if (type->number != 3 || !functions || functions->type != PsObject::kArray) return false;
+  const std::vector<double> bounds = Numbers(Find(function, "Bounds"));
+  const std::vector<double> encode = Numbers(Find(function, "Encode"));
+  size_t k = 0;
+  while (k < bounds.size() && t >= bounds[k]) ++k;
+  const Object* parts = m_arena.Elements(*functions);
+  if (!parts || k >= functions->length) return false;
+  const double low = k ? bounds[k - 1] : domain[0];
+  const double high = k < bounds.size() ? bounds[k] : domain[1];
+  const double from = 2 * k + 1 < encode.size() ? encode[2 * k] : 0;
+  const double to = 2 * k + 1 < encode.size() ? encode[2 * k + 1] : 1;
+  const double u = high > low ? from + (t - low) * (to - from) / (high - low) : from;
+  return FunctionValues(parts[k], u, depth + 1, values);
+}
+
+std::vector<double> CPsInterpreter::Numbers(const Object* array) {
+  std::vector<double> numbers;
+  const Object* items = array && array->type == PsObject::kArray ? m_arena.Elements(*array)
+                                                                 : nullptr;
+  if (!items || !Spend(array->length)) return numbers;
+  for (uint32_t i = 0; i < array->length; ++i)
+    if (items[i].type == PsObject::kNumber) numbers.push_back(items[i].number);
+  return numbers;
+}
+
+int CPsInterpreter::ComponentsOf(const Object& space) {
+  const Object* items = m_arena.Elements(space);
+  const Object& family = space.type == PsObject::kArray && items ? items[0] : space;
+  return IsName(family, "DeviceRGB") || IsName(family, "CalRGB") || IsName(family, "Lab") ? 3
+         : IsName(family, "DeviceCMYK")                                                   ? 4
+         : IsName(family, "Pattern")                                                      ? 0
+                                                                                          : 1;
 }
 
 bool CPsInterpreter::PopRectangle(CImportPath* rectangle) {
@@ -1867,7 +1979,7 @@ void CPsInterpreter::RunGraphicsStateOperator(int op) {
       State().ctm = ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint);
       if (op == kInitGraphics) {
         m_states.NewPath();
-        State().clip = nullptr;
+        State().InitClip();
       }
       return;
     case kMatrix:
@@ -1986,10 +2098,11 @@ void CPsInterpreter::RunPathOperator(int op) {
     case kClip:
     case kEoClip:
       // The path stays current: a program may still paint it or start another.
-      return ClipTo(m_states.Path(), op == kEoClip);
+      return ClipTo(m_states.SharedPath(), op == kEoClip);
+    case kClipPath:
+      return ClipPath();
     case kInitClip:
-      State().clip = nullptr;
-      return;
+      return State().InitClip();
     case kFlattenPath:
       return;
     case kRectFill:
@@ -2000,15 +2113,15 @@ void CPsInterpreter::RunPathOperator(int op) {
       if (TopIs(PsObject::kArray))
         ++m_report->uncut;  // rectangles in an encoded string: not read
       else if (PopRectangle(&rectangle))
-        ClipTo(rectangle, false);
+        ClipTo(std::make_shared<const CImportPath>(std::move(rectangle)), false);
       return m_states.NewPath();
     }
     case kPathBBox:
       for (int i = 0; i < 4; ++i) PushNumber(0);
       return;
     case kShFill:
-      ++m_report->others;
-      return void(Pop(&a));
+      if (Pop(&a)) ShadeClip(a);
+      return;
     default:
       return;
   }
@@ -2036,25 +2149,22 @@ void CPsInterpreter::RunColourOperator(int op) {
     }
     case kSetColorSpace: {
       if (!Pop(&a)) return;
-      const Object* items = m_arena.Elements(a);
-      const Object& family = a.type == PsObject::kArray && items ? items[0] : a;
-      const int components = IsName(family, "DeviceRGB") || IsName(family, "CalRGB") ||
-                                     IsName(family, "Lab")
-                                 ? 3
-                             : IsName(family, "DeviceCMYK") ? 4
-                             : IsName(family, "Pattern")    ? 0
-                                                            : 1;
+      const int components = ComponentsOf(a);
       // Each space begins in black.
       const double black[4] = {0, 0, 0, components == 4 ? 1.0 : 0.0};
       return SetColour(black, components);
     }
     case kSetColor:
-      if (state.components == 0 || TopIs(PsObject::kDict))
-        return void(Pop(&a));  // a pattern: painted black
-      return SetColourFromStack(state.components);
     case kSetPattern:
-      state.colour = 0;
-      return void(Pop(&a));
+      // A pattern: painted in a shading's first colour, else black.
+      if (op == kSetColor && state.components != 0 && !TopIs(PsObject::kDict))
+        return SetColourFromStack(state.components);
+      if (Pop(&a)) state.colour = a.type == PsObject::kDict ? ShadingColour(a) : 0;
+      return;
+    case kMakePattern:
+      // The pattern stands for itself; its matrix places only its tiles and shading.
+      if (!Pop(&a) || !TopIs(PsObject::kDict)) return Fail();
+      return;
     case kCurrentColorSpace: {
       static const char* kSpaces[] = {"Pattern", "DeviceGray", "", "DeviceRGB", "DeviceCMYK"};
       const Object family = Name(kSpaces[state.components]);

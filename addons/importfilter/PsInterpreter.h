@@ -5,14 +5,17 @@
 // looked up down the stack), the graphics state with its transformation (gsave/grestore, concat,
 // translate, scale, rotate, setmatrix), the path operators (moveto, lineto, curveto, their relative
 // forms, arc, arcn, closepath, rectangles), painting (fill, eofill, stroke, rectfill) and clipping
-// (clip, eoclip, rectclip, kept with the graphics state), and the colour operators with the
-// queries programs make of the state (currentrgbcolor, currentlinewidth, ...).
+// (clip, eoclip, rectclip, kept with the graphics state; clippath gives the clip's outline, or the
+// page's), and the colour operators with the queries programs make of the state
+// (currentrgbcolor, currentlinewidth, ...).
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
 // stroked (gsave fill grestore stroke) becomes one solid curve. A drawing fills by the even-odd
 // rule: a path filled by the nonzero rule, or painted inside a clip, comes in as what it paints
-// (CPsOutlines); a clip that cannot be applied is counted in the report. Text in TrueType fonts
+// (CPsOutlines); a clip that cannot be applied is counted in the report. A shading (shfill) is
+// left out: the path its clip was cut with comes in as the shape, in the shading's first colour,
+// which shading patterns paint in too. Text in TrueType fonts
 // embedded as Type 42 is drawn, each character a filled curve (show, ashow, widthshow,
 // awidthshow; charpath adds the outlines to the path); other text is counted as left out, as are
 // images, whose data in the file (after image, colorimage or imagemask, read through the file's
@@ -32,6 +35,7 @@
 // ends early at its last line: what it painted before is kept.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -73,6 +77,9 @@ public:
 
   CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing, ImportFilterReport* report,
                  const Limits& limits);
+  // The page in millimetres (the file's bounding box), which clippath gives while nothing is
+  // cut; a Letter page unless told.
+  void SetPage(double left, double bottom, double right, double top);
   // Runs the file to its end (or its %%EOF); the report says whether it failed.
   void Run();
 
@@ -168,7 +175,22 @@ private:
   const CImportPath* Shaped(const CImportPath& path, bool filled, bool evenOdd,
                             CImportPath* shaped);
   // The clip becomes its part inside the path; a clip that cannot be made is counted.
-  void ClipTo(const CImportPath& path, bool evenOdd);
+  void ClipTo(const std::shared_ptr<const CImportPath>& path, bool evenOdd);
+  // The current path becomes the clip's outline (the page's while nothing is cut).
+  void ClipPath();
+  // A shading painted over the clip: the path the clip was last cut with comes in as the shape,
+  // filled in the shading's first colour inside the clip; the shading is left out.
+  void ShadeClip(const Object& shading);
+  // The colour at the start of a shading (a shading pattern's too), its first stop: where the
+  // shading's function says so, else black.
+  DWORD ShadingColour(const Object& shading);
+  // The values of a function at t: of an exponential one (type 2), of a stitching one (type 3)
+  // through its part that holds t, and of an array of them one after another; false for others.
+  bool FunctionValues(const Object& function, double t, int depth, std::vector<double>* values);
+  // The numbers of an array (empty for anything else).
+  std::vector<double> Numbers(const Object* array);
+  // How many components a colour space's colours have (0 for patterns).
+  int ComponentsOf(const Object& space);
   // The rectangle of x y width height on the stack, in device space; false for the array form
   // (taken, left out) and without operands.
   bool PopRectangle(CImportPath* rectangle);
@@ -248,4 +270,5 @@ private:
   bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
   size_t m_paintedFirst = 0;
   size_t m_paintedEnd = 0;
+  double m_page[4] = {0, 0, 612 * kMillimetresPerPoint, 792 * kMillimetresPerPoint};
 };

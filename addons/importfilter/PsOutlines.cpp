@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "addons/importfilter/PsClipRows.h"
 #include "addons/transform/OutlineFlattener.h"
 #include "addons/transform/WindingSweep.h"
 #include "model/geometry/PointRecord.h"
@@ -35,8 +36,7 @@ public:
   SweepMemory(CPsBudget* budget, size_t edges)
       : m_budget(budget),
         m_bytes(edges * kBytesPerEdge),
-        m_paid(m_bytes <= budget->MemoryLimit() - budget->MemoryHeld() && budget->Charge(m_bytes)) {
-  }
+        m_paid(budget->HasRoomFor(m_bytes) && budget->Charge(m_bytes)) {}
   ~SweepMemory() {
     if (m_paid) m_budget->Release(m_bytes);
   }
@@ -227,6 +227,7 @@ void CPsOutlines::CopySubpaths(const CImportPath& path, const std::vector<bool>&
 }
 
 bool CPsOutlines::Flatten(const CImportPath& path, Rings* rings) {
+  if (!m_budget->SpareWork(path.Size())) return false;
   const std::vector<ImportPathPoint>& points = path.Points();
   size_t edges = 0;
   for (size_t i = 0; i < points.size(); ++i) {
@@ -291,7 +292,7 @@ void CPsOutlines::AddArea(const OutlineArea& area, CImportPath* path) {
 }
 
 bool CPsOutlines::PayForEdges(size_t edges) {
-  return edges <= 2 * kMostEdges && m_budget->Work(edges * kStepsPerEdge);
+  return edges <= 2 * kMostEdges && m_budget->SpareWork(edges * kStepsPerEdge);
 }
 
 std::function<bool(double)> CPsOutlines::PayingProgress() {
@@ -299,12 +300,13 @@ std::function<bool(double)> CPsOutlines::PayingProgress() {
   // The sweep tells 0 as it starts and 1 as it ends, and its share done between; stops at its
   // very ends are the edges' own ends, paid for with the edges.
   return [budget](double done) {
-    return done <= 0 || done >= 1 || budget->Work(kStopsPerProgress * kStepsPerStop);
+    return done <= 0 || done >= 1 || budget->SpareWork(kStopsPerProgress * kStepsPerStop);
   };
 }
 
 CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, const Clip& clip,
                                       CImportPath* result) {
+  if (!m_budget->Work(path.Size())) return kNotApplied;
   if (InsideClip(path, clip)) {
     if (evenOdd) return kKept;
     std::vector<bool> bounding;
@@ -351,6 +353,7 @@ CPsOutlines::Result CPsOutlines::Fill(const CImportPath& path, bool evenOdd, con
 
 CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
                                      CImportPath* result) {
+  if (!m_budget->Work(path.Size())) return kNotApplied;
   if (InsideClip(path, clip)) return kKept;
   Rings rings;
   if (!Flatten(path, &rings)) return kNotApplied;
@@ -389,32 +392,44 @@ CPsOutlines::Result CPsOutlines::Cut(const CImportPath& path, const Clip& clip,
   return kChanged;
 }
 
-CPsOutlines::Clip CPsOutlines::Clipped(const CImportPath& path, bool evenOdd, const Clip& before) {
-  Rings rings;
-  if (!Flatten(path, &rings)) return nullptr;
-  const size_t edges = EdgesOf(rings) + (before ? EdgesOf(*before) : 0);
-  if (!PayForEdges(edges)) return nullptr;
-  OutlineArea area;
-  {
-    SweepMemory memory(m_budget, edges);
-    if (!memory.Paid()) return nullptr;
-    CWindingSweep sweep;
-    for (const std::vector<OutlinePoint>& ring : rings) sweep.AddRing(ring, 0, 0);
-    sweep.SetFill(0, evenOdd ? CWindingSweep::kOdd : CWindingSweep::kNonZero);
-    if (before) sweep.AddArea(*before, 1, 1);
-    const bool inside = before != nullptr;
-    try {
-      area = sweep.Area([inside](const Cover& c) { return c[0] > 0 && (!inside || c[1] > 0); },
-                        PayingProgress());
-    } catch (const SweepCancelled&) {
-      return nullptr;
-    } catch (const std::invalid_argument&) {
-      return nullptr;
-    }
+bool CPsOutlines::Swept(const Rings& rings, bool evenOdd, const Clip& inside, OutlineArea* area) {
+  const size_t edges = EdgesOf(rings) + (inside ? EdgesOf(*inside) : 0);
+  if (!PayForEdges(edges)) return false;
+  SweepMemory memory(m_budget, edges);
+  if (!memory.Paid()) return false;
+  CWindingSweep sweep;
+  for (const std::vector<OutlinePoint>& ring : rings) sweep.AddRing(ring, 0, 0);
+  sweep.SetFill(0, evenOdd ? CWindingSweep::kOdd : CWindingSweep::kNonZero);
+  if (inside) sweep.AddArea(*inside, 1, 1);
+  const bool clipped = inside != nullptr;
+  try {
+    *area = sweep.Area([clipped](const Cover& c) { return c[0] > 0 && (!clipped || c[1] > 0); },
+                       PayingProgress());
+  } catch (const SweepCancelled&) {
+    return false;
+  } catch (const std::invalid_argument&) {
+    return false;
   }
+  return true;
+}
+
+CPsOutlines::Clip CPsOutlines::Clipped(const CImportPath& path, bool evenOdd, const Clip& before) {
+  if (!m_budget->Work(path.Size())) return nullptr;
+  Rings rings;
+  if (CPsClipRows::Pieces(path, evenOdd, m_budget, &rings)) {
+    // The pieces lie side by side and over each other, all running one way.
+    OutlineArea covered;
+    if (!Swept(rings, false, nullptr, &covered) || !CPsClipRows::Outline(covered, m_budget, &rings))
+      return nullptr;
+    evenOdd = true;
+  } else if (!Flatten(path, &rings)) {
+    return nullptr;
+  }
+  OutlineArea area;
+  if (!Swept(rings, evenOdd, before, &area)) return nullptr;
   const size_t bytes = sizeof(OutlineArea) + EdgesOf(area) * sizeof(OutlinePoint) +
                        area.size() * sizeof(OutlinePolygon);
-  if (!m_budget->Charge(bytes)) return nullptr;
+  if (!m_budget->HasRoomFor(bytes) || !m_budget->Charge(bytes)) return nullptr;
   CPsBudget* budget = m_budget;
   return Clip(new OutlineArea(std::move(area)), [budget, bytes](const OutlineArea* held) {
     budget->Release(bytes);

@@ -9,10 +9,14 @@
 // that lie apart or inside each other (the sub-paths that do not bound the nonzero area are left
 // out, the rest kept as they are).
 //
-// Coordinates are the reader's (millimetres, y up). Every sweep is paid for from the read's
-// budget before and while it runs (kStepsPerEdge for each edge it takes, kStepsPerStop for each
-// stop it makes at an end or a crossing), so that a path of many crossing edges runs the budget
-// out instead of the clock; a path or clip of more than kMostEdges edges is not swept at all.
+// A clip written as rows (CPsClipRows) is the area the rows cover.
+//
+// Coordinates are the reader's (millimetres, y up). Each path looked at costs the read's work a
+// step a point, as an operator's does. Every sweep is paid for from the read's spare work before
+// and while it runs (kStepsPerEdge for each edge it takes, kStepsPerStop for each stop it makes
+// at an end or a crossing), so that a path of many crossing edges stops the sweep instead of the
+// clock, and the read goes on with the path or clip left as it is; a path or clip of more than
+// kMostEdges edges is not swept at all.
 #pragma once
 
 #include <functional>
@@ -46,6 +50,10 @@ public:
   // be made. Its memory is paid for while it is held.
   Clip Clipped(const CImportPath& path, bool evenOdd, const Clip& before);
 
+  // The area's rings as closed sub-paths of the path, and how many points they take at most.
+  static void AddArea(const OutlineArea& area, CImportPath* path);
+  static size_t EdgesOf(const OutlineArea& area);
+
 private:
   typedef std::vector<std::vector<OutlinePoint>> Rings;
   // Tests that spare most paths the sweep. For a path of convex sub-paths each apart from or
@@ -57,16 +65,17 @@ private:
   // True when the path surely lies inside the clip (or there is none): the box of its points
   // inside a clip of one convex ring.
   static bool InsideClip(const CImportPath& path, const Clip& clip);
-  // The sub-paths flattened, each a list of points (a closed one ends on its start); false
-  // when they hold more than kMostEdges edges.
-  static bool Flatten(const CImportPath& path, Rings* rings);
-  static void AddArea(const OutlineArea& area, CImportPath* path);
+  // The sub-paths flattened, each a list of points (a closed one ends on its start), paid from
+  // the spare work; false when they hold more than kMostEdges edges or the work cannot be spared.
+  bool Flatten(const CImportPath& path, Rings* rings);
+  // The area the rings fill by the rule, inside the clip (null: anywhere); false when the sweep
+  // cannot be paid for.
+  bool Swept(const Rings& rings, bool evenOdd, const Clip& inside, OutlineArea* area);
   // Whether the budget has room for a sweep of so many edges (paid for now).
   bool PayForEdges(size_t edges);
   // The progress callback that pays for the stops as the sweep makes them.
   std::function<bool(double)> PayingProgress();
   static size_t EdgesOf(const Rings& rings);
-  static size_t EdgesOf(const OutlineArea& area);
 
   CPsBudget* m_budget;
 };

@@ -85,6 +85,10 @@ std::vector<HostileFile> Files() {
        "/s 1 def /r { s 75 mul 65537 mod /s exch def s 1000 mod } def\n"
        "{ newpath 0 0 moveto 1000 { r r lineto } repeat clip initclip } loop\n" +
            Repeated("% padding\n", (2 << 20) / 10)},
+      {"a clip of 65,536 rows made again, 2 MB",
+       "0 1 65535 { 0.01 mul dup 0 exch moveto 50 exch lineto } for { gsave eoclip grestore } "
+       "loop\n" +
+           Repeated("% padding\n", (2 << 20) / 10)},
       {"arcs of a turn, 2 MB",
        "{ newpath 0 0 10 0 360 arc } loop\n" + Repeated("% padding\n", (2 << 20) / 10)},
   };

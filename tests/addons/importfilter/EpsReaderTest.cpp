@@ -130,6 +130,18 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   pentagram += " closepath";
   const double starWidth = 2 * kOuter * std::sin(72 * kDegree);
   const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
+  // Rows 0.02 apart from 25 to 74.98, as LibreOffice writes a round clip, filled over.
+  const std::string rows = "0 1 2499 { dup 0.02 mul 25 add /y exch def 25 y moveto 75 y lineto ";
+  const std::string overRows = " eoclip newpath 0 0 100 100 rectfill";
+  const std::string shading =
+      " << /ShadingType 2 /ColorSpace /DeviceRGB /Coords [0 0 60 0]"
+      " /Function << /FunctionType 2 /Domain [0 1] /C0 [0 0.6 0.2]"
+      " /C1 [0.2 0 0.6] /N 1 >> >>";
+  const std::string stitched =
+      " << /ShadingType 3 /ColorSpace /DeviceCMYK /Coords [0 0 0 0 0 60]"
+      " /Function << /FunctionType 3 /Domain [0 1] /Bounds [0.5]"
+      " /Encode [1 0 0 1] /Functions [ << /FunctionType 2"
+      " /C0 [0 0 0 1] /C1 [0 0.6 0.6 0.4] >> 0 ] >> >>";
   struct Case {
     std::string body;
     double area;  // of the last curve; -1 for a stroke, or where its width tells enough
@@ -138,6 +150,7 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
     const char* unknown;
     int uncut;
     size_t curves = 1;  // the last one measured
+    int others = 0;
   };
   const Case cases[] = {
       // The state's colour and settings asked for and set again.
@@ -191,6 +204,34 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
+      {square + innerBack + " clip newpath 0 0 60 60 rectfill", 3200, 60, 0, "", 0},
+      // clippath: the page (the bounding box) while nothing is cut, else the clip's outline; an
+      // arrowhead cut out of it stops a line short of the arrowhead.
+      {"clippath 180 48 moveto 190 50 lineto 180 52 lineto closepath eoclip newpath"
+       " 10 50 moveto 190 50 lineto stroke",
+       -1, 170, 0, "", 0},
+      {"clippath fill", 20000, 200, 0, "", 0},
+      {"20 10 50 60 rectclip clippath initclip fill", 3000, 50, 0, "", 0},
+      // Rows less than a step apart cover the area between them (every other one taller, or each
+      // in two parts); a row of no height alone is a step tall.
+      {rows + "pop } for" + overRows, 2499, 50, 0, "", 0},
+      {rows + "2 mod 1 eq { 75 y 0.1 add lineto 25 y 0.1 add lineto } if } for" + overRows, 2504,
+       50, 0, "", 0},
+      {"25 50 moveto 75 50 lineto" + overRows, 50 * 0.025 / kPoint, 50, 0, "", 0},
+      {"0 1 2499 { 0.02 mul 25 add /y exch def 25 y moveto 45 y lineto 55 y moveto 75 y lineto }"
+       " for" +
+           overRows,
+       1999.2, 50, 0, "", 0},
+      // A shading over a clip: the path the clip was cut with, in the shading's first colour
+      // (here through a stitching function's reversed first part), inside the clip; a shading
+      // pattern paints in it too, and a shading over the page bounds nothing.
+      {square + inner + " clip newpath" + shading + " shfill", 3600, 60, 0x009933, "", 0, 1, 1},
+      {"10 0 30 20 rectclip" + square + " clip newpath" + stitched + " shfill", 600, 30, 0x990000,
+       "", 0, 1, 1},
+      {"<< /PatternType 2 /Shading" + shading + " >> matrix makepattern setpattern" + square +
+           " fill",
+       3600, 60, 0x009933, "", 0},
+      {shading + " shfill" + square + " fill", 3600, 60, 0, "", 0, 1, 1},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, Eps(c.body));
@@ -202,12 +243,18 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
     EXPECT_EQ(c.colour, curve.colour) << c.body;
     EXPECT_STREQ(c.unknown, reading.report.unknown) << c.body;
     EXPECT_EQ(c.uncut, reading.report.uncut) << c.body;
+    EXPECT_EQ(c.others, reading.report.others) << c.body;
   }
-  // A path that both rules fill alike comes in as it is, its curve's control points too.
-  Reading kept = Read(kPostScript, Eps("0 0 moveto 60 0 lineto 60 60 30 30 0 60 curveto fill"));
-  ASSERT_EQ(1u, kept.curves.size());
-  EXPECT_EQ(6u, kept.curves[0].points.size());
-  EXPECT_EQ(0, kept.curves[0].points[2].flags & kPointOnCurve);
+  // A path that both rules fill alike comes in as it is, its curve's control points too, and so
+  // does the path of a clip that a shading paints over.
+  for (const std::string& paint : {std::string(" fill"), " clip newpath" + shading + " shfill"}) {
+    Reading kept = Read(kPostScript, Eps("0 0 90 90 rectclip 0 0 moveto 60 0 lineto 60 60 30 30 "
+                                         "0 60 curveto" +
+                                         paint));
+    ASSERT_EQ(1u, kept.curves.size()) << paint;
+    EXPECT_EQ(6u, kept.curves[0].points.size()) << paint;
+    EXPECT_EQ(0, kept.curves[0].points[2].flags & kPointOnCurve) << paint;
+  }
 }
 
 // A file that stops inside its drawing says where; one that stops between drawings is whole.

@@ -38,6 +38,7 @@ const std::string kLongName = "/" + std::string(CPsScanner::kLongestToken, 'n');
 struct Outcome {
   int problem;
   size_t curves;
+  int uncut = 0;  // not compared
 };
 bool operator==(const Outcome& a, const Outcome& b) {
   return a.problem == b.problem && a.curves == b.curves;
@@ -50,7 +51,7 @@ Outcome RunWithin(const std::string& eps, size_t work, size_t memory) {
   CImportedDrawing drawing;
   ImportFilterReport report = {};
   CPsInterpreter(scanner, &drawing, &report, {work, memory}).Run();
-  return {report.problem, drawing.CurveCount()};
+  return {report.problem, drawing.CurveCount(), report.uncut};
 }
 
 TEST(PsHostileInput, HostileFilesEndWithTheReadersMessageAndGiveNothing) {
@@ -188,12 +189,15 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
     std::string body;
     size_t work;
     int problem;
+    int uncut = 0;
   };
   const Case cases[] = {
       {"10 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportRead},
       {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
       {crossing + stroke, 20000000, kImportRead},
-      {crossing + stroke, 1000000, kImportTooComplex},
+      // A clip the work cannot spare is left as it was, and the read goes on with a quarter of
+      // its work.
+      {crossing + " 1 1 200000 { pop } for" + stroke, 4000000, kImportRead, 1},
       // Sixty circles of 2,000 corners inside each other: too many to hold up against each
       // other corner by corner, so the priced sweep fills them.
       {"1 1 60 { /r exch def 0 1 1999 { /i exch def /a i 0.18 mul def\n"
@@ -202,8 +206,11 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
            stroke,
        100000000, kImportRead},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(c.problem, RunWithin(Eps(c.body), c.work, 64 << 20).problem) << c.body;
+  for (const Case& c : cases) {
+    const Outcome run = RunWithin(Eps(c.body), c.work, 64 << 20);
+    EXPECT_EQ(c.problem, run.problem) << c.body;
+    EXPECT_EQ(c.uncut, run.uncut) << c.body;
+  }
 }
 
 TEST(PsHostileInput, IllustratorFilesArePaidForAsPostScriptIs) {

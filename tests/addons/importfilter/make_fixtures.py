@@ -13,6 +13,9 @@ Usage: make_fixtures.py FOLDER
   embeds as drawing programs do when they keep text as text.
 - fig2dev writes filled figures as EPS (their shading asks for the colour set), measured on
   Ghostscript's rendering; plotutils' pic2plot writes an Illustrator file in CMYK.
+- Inkscape writes gradient and pattern fills (cairo's shadings); LibreOffice Draw (headless, with
+  a profile of its own in FOLDER) writes SVG drawings as EPS: gradients as bands of polygons,
+  round clips as rows.
 - ezdxf writes CAD drawings: arcs, circles, ellipses, bulged polylines, splines of several
   degrees and weights, blocks.
 
@@ -284,13 +287,16 @@ def rendered_shapes(eps, classes, dpi=2880):
             fields += line.split()
     width, height = int(fields[1]), int(fields[2])
     pixels = numpy.frombuffer(rest[:width * height * 3], numpy.uint8).reshape(height, width, 3)
-    r, g, b = (pixels[:, :, i].astype(int) for i in range(3))
+    r, g, b = (pixels[:, :, i] for i in range(3))
     size = 25.4 / dpi
     found = {}
     for name, test in classes:
-        rows, columns = numpy.nonzero(test(r, g, b))
+        # The rows and columns that hold the class, not each pixel's place: pictures of a few
+        # million pixels are told quickly.
+        inside = test(r, g, b)
+        rows, columns = (numpy.nonzero(inside.any(axis=axis))[0] for axis in (1, 0))
         found[name] = ((columns.min() * size, rows.min() * size, (columns.max() + 1) * size,
-                        (rows.max() + 1) * size), len(rows) * size * size)
+                        (rows.max() + 1) * size), numpy.count_nonzero(inside) * size * size)
     return found
 
 
@@ -328,6 +334,99 @@ shape("plotutils.ai", (0, -0.25 * INCH, 1 * INCH, 0.25 * INCH), 0.5 * INCH * INC
       fills[0])
 shape("plotutils.ai", (1.7 * INCH, -0.3 * INCH, 2.3 * INCH, 0.3 * INCH),
       math.pi * (0.3 * INCH) ** 2, fills[1])
+
+
+# --- Gradients and clips written as rows: cairo through Inkscape, and LibreOffice Draw ---
+def gradient_drawings():
+    """cairo paints a gradient as its path made a clip and a shading over it: the path comes in
+    in the gradient's first colour. LibreOffice Draw paints it as bands of polygons inside the
+    shape's clip, and writes the clip of an SVG's round clip as thousands of rows, most of no
+    height; those are measured on Ghostscript's rendering at 2,540 dpi, whose pixels are
+    LibreOffice's unit (0.01 mm): each row touches its own row of pixels."""
+    write("gradients.svg", SVG_HEAD +
+          '<defs><linearGradient id="rb" x1="0" y1="0" x2="1" y2="1">'
+          '<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>'
+          '</linearGradient>\n<radialGradient id="three"><stop offset="0" stop-color="#ffff00"/>'
+          '<stop offset="0.5" stop-color="#00ff00"/><stop offset="1" stop-color="#008000"/>'
+          '</radialGradient>\n<linearGradient id="late" x1="1" x2="0">'
+          '<stop offset="0.3" stop-color="#008000"/><stop offset="1" stop-color="#ff00ff"/>'
+          '</linearGradient>\n'
+          '<pattern id="dots" width="6" height="6" patternUnits="userSpaceOnUse">'
+          '<rect width="3" height="3" fill="#ff00ff"/></pattern></defs>\n'
+          '<circle cx="30" cy="30" r="20" fill="url(#rb)"/>\n'
+          '<rect x="10" y="55" width="40" height="20" fill="url(#three)"/>\n'
+          '<ellipse cx="85" cy="65" rx="25" ry="10" fill="url(#late)"/>\n'
+          '<path d="M 60 10 L 110 10 L 85 50 Z" fill="url(#dots)" stroke="#0000ff"/>\n</svg>\n')
+    subprocess.run(["inkscape", "--export-type=eps", "--export-area-page", "gradients.svg"],
+                   cwd=FOLDER, env=SYSTEM_PATH, check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    shape("gradients.eps", (10, 10, 50, 50), math.pi * 400, RED)
+    shape("gradients.eps", (10, 55, 50, 75), 800.0, 0xFFFF00)
+    shape("gradients.eps", (60, 55, 110, 75), math.pi * 250, 0x008000)
+    shape("gradients.eps", (60, 10, 110, 50), 1000.0)  # filled by its pattern, and bordered
+    lines.append("more gradients.eps")
+
+    # A round clip over three stripes, a bordered ellipse and a square that tells where the
+    # drawing lies; and gradients in a circle (clipped by rows) and a rectangle. Small pages:
+    # Ghostscript draws them at 100 pixels a millimetre.
+    small = SVG_HEAD.replace("120mm", "60mm").replace("80mm", "40mm").replace("120 80", "60 40")
+    write("lo-round.svg", small +
+          '<defs><clipPath id="round"><circle cx="20" cy="20" r="12.5"/></clipPath></defs>\n'
+          '<g clip-path="url(#round)">\n'
+          '<rect x="5" y="5" width="30" height="7.5" fill="#c00000"/>\n'
+          '<rect x="5" y="15" width="30" height="7.5" fill="#00c000"/>\n'
+          '<rect x="5" y="25" width="30" height="7.5" fill="#0000c0"/>\n</g>\n'
+          '<ellipse cx="47.5" cy="12.5" rx="7.5" ry="5" fill="#ffc000" stroke="#000080"'
+          ' stroke-width="0.2"/>\n'
+          '<rect x="45" y="30" width="5" height="5" fill="#000000"/>\n</svg>\n')
+    write("lo-gradients.svg", small +
+          '<defs><linearGradient id="rb" x1="0" y1="0" x2="1" y2="1">'
+          '<stop offset="0" stop-color="#ff0000"/><stop offset="1" stop-color="#0000ff"/>'
+          '</linearGradient>\n<radialGradient id="yg"><stop offset="0" stop-color="#ffff00"/>'
+          '<stop offset="1" stop-color="#008000"/></radialGradient></defs>\n'
+          '<circle cx="15" cy="15" r="10" fill="url(#rb)"/>\n'
+          '<rect x="30" y="22.5" width="20" height="12.5" fill="url(#yg)"/>\n'
+          '<rect x="35" y="7.5" width="5" height="5" fill="#000000"/>\n</svg>\n')
+    profile = os.path.join(FOLDER, "libreoffice")
+    subprocess.run(["soffice", "-env:UserInstallation=file://" + profile, "--headless",
+                    "--convert-to", "eps", "lo-round.svg", "lo-gradients.svg"], cwd=FOLDER,
+                   env=dict(SYSTEM_PATH, HOME=profile), check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+
+    def as_read(eps, colour):
+        """The colour as LibreOffice wrote it (no channel quite 0) and the reader takes it."""
+        import re
+        with open(os.path.join(FOLDER, eps)) as text:
+            written = [sum(int(float(v) * 255 + 0.5) << (16 - 8 * i) for i, v in enumerate(m))
+                       for m in re.findall(r"([\d.]+) ([\d.]+) ([\d.]+) c\b", text.read())]
+        return min(written, key=lambda w: sum(abs((w >> s & 255) - (colour >> s & 255))
+                                              for s in (0, 8, 16)))
+
+    black = lambda r, g, b: (r < 30) & (g < 30) & (b < 30)
+    round_clip = rendered_shapes("lo-round.eps", [
+        ("marker", black),
+        (0xC00000, lambda r, g, b: (r > 150) & (g < 30) & (b < 30)),
+        (0x00C000, lambda r, g, b: (g > 150) & (r < 30) & (b < 30)),
+        (0x0000C0, lambda r, g, b: (b > 150) & (r < 30) & (g < 30)),
+        ("ellipse", lambda r, g, b: (r > 200) & (g > 150) & (b < 30))], dpi=2540)
+    # The marker first: the only shape of its size.
+    shape("lo-round.eps", *round_clip["marker"], as_read("lo-round.eps", BLACK))
+    for colour in (0xC00000, 0x00C000, 0x0000C0):
+        shape("lo-round.eps", *round_clip[colour], as_read("lo-round.eps", colour))
+    # The ellipse's fill ends under the middle of its border.
+    (left, top, right, bottom), _ = round_clip["ellipse"]
+    shape("lo-round.eps", (left - 0.1, top - 0.1, right + 0.1, bottom + 0.1), -1)
+    lines.append("more lo-round.eps")  # the border, painted by itself
+
+    paint = lambda r, g, b: ~black(r, g, b) & ((r < 250) | (g < 250) | (b < 250))
+    gradients = rendered_shapes("lo-gradients.eps", [("marker", black), ("bands", paint)],
+                                dpi=2540)
+    shape("lo-gradients.eps", *gradients["marker"], as_read("lo-gradients.eps", BLACK))
+    lines.append("ink lo-gradients.eps %.6f %.6f %.6f %.6f" % gradients["bands"][0])
+    lines.append("more lo-gradients.eps")  # the gradients' bands
+
+
+gradient_drawings()
 
 
 # --- ezdxf: CAD drawings; what they hold is measured by ezdxf's own geometry ---
