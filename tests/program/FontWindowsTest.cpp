@@ -599,9 +599,8 @@ TEST_F(EnglishSystemFontNames, AnOwnFontIsFoundByTheNameOfEitherInterface) {
 
 // An own font with a Chinese name reads as itself wherever fonts are chosen (the property bar, the
 // change-font dialog, the font builder), and a font built from it keeps that name in its header.
-// Its file, typed with a name of eight Chinese characters, takes the first free numbered name, said
-// in the notice and the name field; one already of that name is built into where the system opens
-// it.
+// A new font file typed with a Chinese name takes the first free numbered name, said in the notice
+// and the name field; an existing one of such a name is built into where the system opens it.
 TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFontKeepsIt) {
   const char name[] = "方正姚体";
   const std::wstring shown = L"方正姚体";
@@ -624,15 +623,14 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
   chooseOwn(page, false);
   EXPECT_EQ(shown, firstLine(::GetDlgItem(page, IDC_FONT_NAMES), false)) << "the property bar";
 
-  std::wstring listed, builderName, fileName;
-  const std::wstring typed = L"招牌字体招牌字体";
+  std::wstring listed, builderName;
+  std::vector<std::wstring> fileNames;
   const bool chinese = ::GetACP() == CGbkText::kCodePage;
   const std::string folder = m_folder.File("built\\");
-  const std::string output = folder + (chinese ? "招牌字体招牌字体.CFT" : "FONT0001.CFT");
-  ::CreateDirectoryA(folder.c_str(), nullptr);
-  std::ofstream(folder + "OLD.CFT") << "a file of the typed name";
   const std::wstring wideFolder(folder.begin(), folder.end());
-  ASSERT_TRUE(MoveFileW((wideFolder + L"OLD.CFT").c_str(), (wideFolder + typed + L".CFT").c_str()));
+  ::CreateDirectoryA(folder.c_str(), nullptr);
+  std::ofstream(folder + "OLD.CFT") << "a file of the second name typed";
+  ASSERT_TRUE(MoveFileW((wideFolder + L"OLD.CFT").c_str(), (wideFolder + L"旧字体.CFT").c_str()));
   MessageBoxCapture boxes;
   ModalDialogDriver dialogs;
   dialogs.Then([&](CDialog* dialog) {
@@ -646,11 +644,13 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
     Choose(window, IDC_BUILD_FONTS, 0, true);
     builderName = AfxGetControlText(::GetDlgItem(window, IDC_BUILD_CHINESE_NAME));
     ::SetDlgItemTextA(window, IDC_BUILD_PATH, m_folder.File("built").c_str());
-    ::SetWindowTextW(::GetDlgItem(window, IDC_BUILD_FILE_NAME), typed.c_str());
     ::SetDlgItemInt(window, IDC_BUILD_EQH, 0xB0, FALSE);
     ::SetDlgItemInt(window, IDC_BUILD_EWH, 0xA2, FALSE);
-    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
-    fileName = AfxGetControlText(::GetDlgItem(window, IDC_BUILD_FILE_NAME));
+    for (const wchar_t* typed : {L"招牌字体招牌字体", L"旧字体"}) {
+      ::SetWindowTextW(::GetDlgItem(window, IDC_BUILD_FILE_NAME), typed);
+      ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+      fileNames.push_back(AfxGetControlText(::GetDlgItem(window, IDC_BUILD_FILE_NAME)));
+    }
     dialog->PostMessage(WM_COMMAND, IDCANCEL);
   });
   Command(ID_TEXT_FONT_SIZE);
@@ -658,13 +658,16 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
   EXPECT_EQ(2, dialogs.Shown());
   EXPECT_EQ(shown, listed) << "the change-font dialog";
   EXPECT_EQ(shown, builderName) << "the font builder";
-  EXPECT_EQ(chinese ? typed : L"FONT0001.CFT", fileName);
-  ASSERT_EQ(1u, boxes.Count());
-  EXPECT_EQ(Notice(IDS_FONT_FILE_BUILT, output, 2) +
-                (chinese ? "" : "\n" + std::string(AfxLoadString(IDS_FONT_FILE_NUMBERED, ""))),
+  const std::string second = chinese ? "旧字体.CFT" : "FONT0002.CFT";
+  EXPECT_EQ((std::vector<std::wstring>{L"FONT0001.CFT", chinese ? L"旧字体" : L"FONT0002.CFT"}),
+            fileNames);
+  const std::string note = "\n" + std::string(AfxLoadString(IDS_FONT_FILE_NUMBERED, ""));
+  ASSERT_EQ(2u, boxes.Count());
+  EXPECT_EQ(Notice(IDS_FONT_FILE_BUILT, folder + "FONT0001.CFT", 2) + note, boxes.Boxes()[0].text);
+  EXPECT_EQ(Notice(IDS_FONT_FILE_BUILT, folder + second, 2) + (chinese ? "" : note),
             boxes.Last().text);
   CCftFile built;
-  ASSERT_TRUE(built.Open(output.c_str()));
+  ASSERT_TRUE(built.Open((folder + "FONT0001.CFT").c_str()));
   EXPECT_STREQ(name, built.GetHeader().names[0]);
   EXPECT_STREQ(name, built.GetHeader().names[2]);
 }

@@ -237,9 +237,8 @@ TEST(Startup, AMissingTransformLibraryIsReportedAndTheEditorGoesOnWithoutIt) {
   EXPECT_TRUE(editor.WaitForMessageBox(0) == nullptr);
 }
 
-// A font file named in Chinese on a Chinese system: no 8-bit call of an English system opens it,
-// so the start names it there, where it would be missing unsaid; a Chinese system opens it (this
-// one, no font, is left out without a word as at every mounting).
+// A font file named in Chinese: the start of an English system, whose 8-bit calls cannot open it,
+// names it; a Chinese system opens it (and leaves this one, no font, out without a word).
 TEST(EnglishSystemStartup, AFontFileNoCallOfTheSystemOpensIsNamedAtTheStart) {
   EditorProcess editor;
   editor.WriteSetting("SystemParam", "Language", nullptr);
