@@ -11,6 +11,7 @@
 #include "editor/TALVEX42Frame.h"
 #include "editor/TALVEX42View.h"
 #include "editor/dialogs/LibraryMessage.h"
+#include "editor/dialogs/TextDialogMessage.h"
 #include "framework/CmdUI.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/MessageBox.h"
@@ -175,8 +176,9 @@ BOOL CTALVEX42App::InitInstance() {
   RegisterShellFileTypes(FALSE);
   EnableShellOpen();
   if (!CreateMainFrame()) return FALSE;
-  // Libraries the scan could not open are missing from every library list: they are named.
+  // Libraries and fonts the scans could not open are missing from every list: they are named.
   ReportUnopenableLibraries(m_pMainWnd->m_hWnd);
+  ReportUnopenableFonts(m_pMainWnd->m_hWnd);
   if (!ProcessCommandLine()) return FALSE;
   MaximizeActiveChild();
   return TRUE;

@@ -1,5 +1,10 @@
 // CFileDialog: the system's open or save dialog. The filter is "text|pattern|...|" with '|'
-// separators as in the class library.
+// separators as in the class library. The title (m_ofn.lpstrTitle) and the filter's texts are our
+// own GBK text; the file names and the initial folder are the system's, in its code page. The
+// system's dialog is shown through its wide call, so that the title and the file kinds read the
+// same on a system of any code page; what it gives back comes in the system's code page again, a
+// character that page lacks as '?', as its 8-bit call gives it. Hooks and templates of m_ofn are
+// not passed on.
 #pragma once
 
 #include "framework/CommonDialog.h"
@@ -31,6 +36,9 @@ public:
   void SetFileName(LPCSTR path);
 
 private:
+  // Shows the system's dialog through its wide call; false when the user cancelled.
+  bool RunSystemDialog();
+
   // Room for several selected files with long paths.
   static const int kFileBufferSize = 32768;
   CString m_fileBuffer;

@@ -336,6 +336,8 @@
 // File names every system opens: library files, the font builder's output (56900-56999)
 #define IDS_LIBRARY_UNOPENABLE 56900  // the file names, each on a line of its own
 #define IDS_FONT_FILE_NAME_MISSING 56901
+#define IDS_FONT_FILE_UNOPENABLE 56902  // the font files' paths, each on a line of its own
+#define IDS_FONT_FILE_NUMBERED 56903    // a note under the builders' notices
 
 // ---- Graphics libraries: the picker page, the browser and the conversion dialog ----
 #define IDD_LIB_SELECT 220
@@ -437,6 +439,7 @@
 #define IDS_MANAGE_KIND_FULL 52656
 #define IDS_MANAGE_FILE_EXISTS 52657
 #define IDS_MANAGE_NEW_TITLE 52658
+#define IDS_MANAGE_NAME_MISSING 52659
 #define IDS_BUILD_STOPPED 52660
 #define IDS_BUILD_DAMAGED 52661
 #define IDS_BUILD_DONE 52662

@@ -1,5 +1,7 @@
 #include "text/CftFontTable.h"
 
+#include "framework/GbkText.h"
+#include "framework/SystemFileName.h"
 #include "model/geometry/Contour.h"
 #include "model/settings/IniFile.h"
 #include "text/CftFile.h"
@@ -18,6 +20,7 @@ CString WithBackslash(CString folder) {
 
 void CCftFontTable::Mount(const CIniFile& settings) {
   FreeRows();
+  m_unopenable.clear();
   WORD textLanguage = static_cast<WORD>(settings.GetInt("SystemParam", "Language", 0));
   for (int row = 0; row < kRowCount; ++row) {
     CString section;
@@ -39,25 +42,27 @@ int CCftFontTable::MountFolder(int row, int col, LPCSTR folder, WORD textLanguag
   if (row < 0 || row >= kRowCount || col < 0) return 0;
   EnsureColumns(row, col + 1);
   CString base = WithBackslash(folder);
-  WIN32_FIND_DATAA found;
-  HANDLE search = ::FindFirstFileA(base + "*.CFT", &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
   int mounted = 0;
-  do {
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    CCftFile file;
-    CFontEntry entry;
-    entry.name = base + found.cFileName;
-    if (!file.Open(entry.name)) continue;
-    const CftHeader& header = file.GetHeader();
-    int shown = textLanguage == kChineseLanguage ? 0 : 1;
-    entry.text = header.names[shown];
-    // A document saved under the other interface language names the font by its other name.
-    if (!header.names[1 - shown].IsEmpty() && header.names[1 - shown] != entry.text)
-      entry.otherNames.push_back(header.names[1 - shown]);
-    mounted += AddEntry(row, col, entry);
-  } while (::FindNextFileA(search, &found));
-  ::FindClose(search);
+  // The folder's names come in their wide form: a name the 8-bit calls cannot reach is seen.
+  CSystemFileName::FindFiles(
+      base, L"*.CFT",
+      [&](const CString& name) {
+        CCftFile file;
+        CFontEntry entry;
+        entry.name = base + name;
+        if (!file.Open(entry.name)) return true;
+        const CftHeader& header = file.GetHeader();
+        int shown = textLanguage == kChineseLanguage ? 0 : 1;
+        entry.text = header.names[shown];
+        // A document saved under the other interface language names the font by its other name.
+        if (!header.names[1 - shown].IsEmpty() && header.names[1 - shown] != entry.text)
+          entry.otherNames.push_back(header.names[1 - shown]);
+        mounted += AddEntry(row, col, entry);
+        return true;
+      },
+      [&](LPCWSTR name) {
+        m_unopenable.push_back(CGbkText::FromSystem(base) + CGbkText::Lossy(name));
+      });
   return mounted;
 }
 

@@ -5,9 +5,15 @@
 // mount keeps its column even when its folder holds no font, so the fonts of later mounts keep
 // their mount number. Glyphs are read from the file per request, header included: the file is
 // opened for each glyph anyway, and its own header is the one that cannot be stale.
+//
+// A font file whose name the system's 8-bit file calls cannot reach (a Chinese name on a system of
+// another code page) cannot be opened: it is not mounted, and the mounting keeps its path for the
+// editor to tell the user.
 #pragma once
 
 #include <windows.h>
+
+#include <vector>
 
 #include "framework/String.h"
 #include "text/FontTable.h"
@@ -26,6 +32,9 @@ public:
   // The fonts of one folder into column col of the row; textLanguage 2052 takes the header's
   // Chinese name as the entry's text, any other its English name. Returns the number mounted.
   int MountFolder(int row, int col, LPCSTR folder, WORD textLanguage);
+  // The paths (GBK) of the font files that the mounting since the last Mount could not open by
+  // their names.
+  const std::vector<CString>& GetUnopenableFiles() const { return m_unopenable; }
 
   // The record offset of a code in a font file; 0 when there is none.
   static DWORD FindGlyphOffset(LPCSTR path, WORD code);
@@ -34,4 +43,7 @@ public:
   // The outline of a character, moved by the font's offsets and then by the matrix; null when
   // row, column or entry are out of range or the font has no such glyph. The caller owns it.
   CContour* ReadGlyph(int row, int col, int i, WORD code, const CMatrix2D* matrix);
+
+private:
+  std::vector<CString> m_unopenable;
 };

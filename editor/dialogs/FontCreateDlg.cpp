@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "editor/ProgramObjects.h"
+#include "editor/dialogs/FontFileName.h"
 #include "editor/dialogs/FontLibraryList.h"
 #include "editor/dialogs/GlyphRetracer.h"
 #include "editor/dialogs/TextDialogMessage.h"
@@ -53,8 +54,8 @@ const int kShiftLimit = 1024;
 const WORD kLastBlankCode = 32;
 const WORD kPreviewStandIn = 56;
 const float kEmSize = 1024.0f;
-const char kExtension[] = ".CFT";
-const int kExtensionLength = 4;
+const wchar_t kExtension[] = L".CFT";
+const size_t kExtensionLength = 4;
 
 struct CharsetRange {
   int charset;
@@ -295,15 +296,22 @@ CftHeader CFontCreateDlg::HeaderFromFields() const {
   return header;
 }
 
-CString CFontCreateDlg::OutputPath() const {
+CString CFontCreateDlg::OutputPath(bool* numbered) const {
   CString folder = FieldText(IDC_BUILD_PATH);
   folder.Trim();
   if (folder.IsEmpty() || folder[folder.GetLength() - 1] != '\\') folder += '\\';
-  CString name = FieldText(IDC_BUILD_FILE_NAME);
-  name.Trim();
+  // The name as typed, in its wide form: one the system's code page lacks is seen as such.
+  std::wstring name = AfxGetControlText(::GetDlgItem(m_hWnd, IDC_BUILD_FILE_NAME));
+  name.erase(0, name.find_first_not_of(L" \t"));
+  name.erase(name.find_last_not_of(L" \t") + 1);
   // The fonts are mounted by their extension: a file without it would never be listed.
-  if (name.Right(kExtensionLength).CompareNoCase(kExtension) != 0) name += kExtension;
-  return folder + name;
+  if (name.size() < kExtensionLength ||
+      lstrcmpiW(name.c_str() + name.size() - kExtensionLength, kExtension) != 0)
+    name += kExtension;
+  bool renamed = false;
+  CString path = CFontFileName::PathFor(folder, name, &renamed);
+  if (numbered) *numbered = renamed;
+  return path;
 }
 
 bool CFontCreateDlg::AsksForFileName() const {
@@ -341,7 +349,8 @@ bool CFontCreateDlg::Create() {
   if (font < 0 || header.eqh < header.sqh || header.ewh < header.swh) return false;
   if (SourceLacksCharset(key, font) || RefusesVersion(header.version, false) || AsksForFileName())
     return false;
-  CString path = OutputPath(), quit = AfxGetGbkText(::GetDlgItem(m_hWnd, IDCANCEL));
+  bool numbered = false;
+  CString path = OutputPath(&numbered), quit = AfxGetGbkText(::GetDlgItem(m_hWnd, IDCANCEL));
   // A folder that takes no file is told before the whole range is built, not after.
   if (!CFontFileOutput::CanCreate(path)) {
     ReportCannotCreate(m_hWnd, path);
@@ -370,7 +379,7 @@ bool CFontCreateDlg::Create() {
   }
   m_wroteFont = true;
   if (outcome.refused > 0) Tell(IDS_FONT_GLYPHS_LEFT_OUT, nullptr, outcome.refused);
-  ShowTextDialogNotice(m_hWnd, IDS_FONT_FILE_BUILT, path, outcome.glyphs);
+  TellWritten(IDS_FONT_FILE_BUILT, path, outcome.glyphs, numbered);
   return true;
 }
 
@@ -438,7 +447,8 @@ bool CFontCreateDlg::Resample() {
   if (AfxShowMessageBox(m_hWnd, kResampleQuestion, kResampleCaption, MB_YESNO | MB_ICONQUESTION) !=
       IDYES)
     return false;
-  CString path = OutputPath();
+  bool numbered = false;
+  CString path = OutputPath(&numbered);
   CCftFontUpdate font;
   if (ChosenFont() >= 0 && SourceLacksCharset(ChosenKey(), ChosenFont())) return false;
   if (RefusesVersion(HeaderFromFields().version, true) || AsksForFileName() ||
@@ -487,8 +497,15 @@ bool CFontCreateDlg::Resample() {
     return false;
   }
   m_wroteFont = m_wroteFont || resumed;
-  ShowTextDialogNotice(m_hWnd, IDS_FONT_RESAMPLED, path, stored);
+  TellWritten(IDS_FONT_RESAMPLED, path, stored, numbered);
   return resumed;
+}
+
+void CFontCreateDlg::TellWritten(UINT message, const CString& path, int glyphs, bool numbered) {
+  // The name the file took is the one a later ReSample goes on with.
+  if (numbered) ::SetDlgItemTextA(m_hWnd, IDC_BUILD_FILE_NAME, FileNameOf(path, true));
+  ShowTextDialogNotice(m_hWnd, message, CGbkText::FromSystem(path), glyphs,
+                       numbered ? IDS_FONT_FILE_NUMBERED : 0);
 }
 
 void CFontCreateDlg::OnOK() { Create(); }

@@ -6,7 +6,8 @@
 // button shows the code being built and the preview the first glyph of each lead byte. A font
 // that does not hold the language's character set, a range of which it has no character, glyphs
 // that cannot be stored, an empty file name and a file that cannot be written are told to the
-// user; a file name without ".CFT" takes it, as the mount lists no other file; the file is
+// user; a file name without ".CFT" takes it, as the mount lists no other file, and a new file
+// named in other than plain Latin characters takes a numbered name (CFontFileName); the file is
 // written whole or not at all, and the user is told where it went and how many characters it
 // holds. The output folder starts as the chosen language's first font mount, so that the new font
 // is mounted with the others once the dialog has ended. "Quit" keeps the folder (unless it is a
@@ -62,7 +63,9 @@ public:
   static CString HeaderDifferences(const CftHeader& file, const CftHeader& wanted);
   // The header the fields describe.
   CftHeader HeaderFromFields() const;
-  CString OutputPath() const;
+  // The file the fields name: ".CFT" added when the name lacks it; numbered tells that a name of
+  // characters other than plain Latin ones was replaced (CFontFileName).
+  CString OutputPath(bool* numbered = nullptr) const;
   // Whether a font file was written while the dialog was open.
   bool WroteFont() const { return m_wroteFont; }
 
@@ -103,6 +106,8 @@ private:
   // Shows a glyph just stored while the build runs.
   void ShowStored(const CContour* glyph);
   void Tell(UINT message, LPCSTR detail = nullptr, int number = 0) const;
+  // Tells what a run wrote; a numbered name is shown in the file name field and explained.
+  void TellWritten(UINT message, const CString& path, int glyphs, bool numbered);
 
   CIniFile& m_settings;
   bool m_filling = false;

@@ -4,10 +4,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "editor/ProgramObjects.h"
+#include "editor/dialogs/FontFileName.h"
 #include "editor/dialogs/TextDialogMessage.h"
+#include "framework/GbkText.h"
+#include "framework/SystemFileName.h"
 #include "framework/WaitCursor.h"
+#include "framework/WideText.h"
 #include "model/document/SegArray.h"
 #include "model/geometry/Contour.h"
 #include "resources/Resource.h"
@@ -55,19 +60,31 @@ void CFontFromScreenDlg::Tell(UINT message, LPCSTR detail, int number) const {
   ShowTextDialogMessage(m_hWnd, message, detail, number);
 }
 
-void CFontFromScreenDlg::OnOK() {
-  CString path = FieldText(IDC_SCREEN_FILE_NAME);
-  float size = static_cast<float>(std::atof(FieldText(IDC_SCREEN_SIZE)));
-  if (path.IsEmpty() || !(size > 0) || !m_blocks) return;
-  CWaitCursor wait;
-  bool built = ::IsDlgButtonChecked(m_hWnd, IDC_SCREEN_LATIN) == BST_CHECKED
-                   ? BuildNewFont(path, size)
-                   : BuildIntoFont(path, size, std::atoi(FieldText(IDC_SCREEN_START_QH)),
-                                   std::atoi(FieldText(IDC_SCREEN_END_QH)));
-  if (built) EndDialog(IDOK);
+CString CFontFromScreenDlg::OutputPath(bool* numbered) const {
+  // The path as typed, in its wide form: a name the system's code page lacks is seen as such.
+  const std::wstring typed = AfxGetControlText(::GetDlgItem(m_hWnd, IDC_SCREEN_FILE_NAME));
+  const size_t name = typed.rfind(L'\\') + 1;  // 0 without a folder
+  return CFontFileName::PathFor(CSystemFileName::FromWideLossy(typed.substr(0, name).c_str()),
+                                typed.substr(name), numbered);
 }
 
-bool CFontFromScreenDlg::BuildNewFont(LPCSTR path, float size) {
+void CFontFromScreenDlg::OnOK() {
+  float size = static_cast<float>(std::atof(FieldText(IDC_SCREEN_SIZE)));
+  if (FieldText(IDC_SCREEN_FILE_NAME).IsEmpty() || !(size > 0) || !m_blocks) return;
+  bool numbered = false;
+  CString path = OutputPath(&numbered);
+  CWaitCursor wait;
+  int built = ::IsDlgButtonChecked(m_hWnd, IDC_SCREEN_LATIN) == BST_CHECKED
+                  ? BuildNewFont(path, size)
+                  : BuildIntoFont(path, size, std::atoi(FieldText(IDC_SCREEN_START_QH)),
+                                  std::atoi(FieldText(IDC_SCREEN_END_QH)));
+  if (!built) return;
+  ShowTextDialogNotice(m_hWnd, IDS_FONT_FILE_BUILT, CGbkText::FromSystem(path), built,
+                       numbered ? IDS_FONT_FILE_NUMBERED : 0);
+  EndDialog(IDOK);
+}
+
+int CFontFromScreenDlg::BuildNewFont(LPCSTR path, float size) {
   CGlyphCodec codec;
   CLatinFontFile::Outcome outcome = CLatinFontFile::Build(
       path,
@@ -78,32 +95,31 @@ bool CFontFromScreenDlg::BuildNewFont(LPCSTR path, float size) {
       codec);
   if (outcome.glyphs == 0) {
     Tell(IDS_SCREEN_NO_GLYPHS);
-    return false;
+    return 0;
   }
   if (outcome.tooLargeAt) {
     Tell(IDS_LATIN_FONT_TOO_LARGE, nullptr, outcome.tooLargeAt);
-    return false;
+    return 0;
   }
   if (!outcome.written) {
     Tell(IDS_FONT_FILE_NOT_WRITTEN, path);
-    return false;
+    return 0;
   }
-  ShowTextDialogNotice(m_hWnd, IDS_FONT_FILE_BUILT, path, outcome.glyphs);
-  return true;
+  return outcome.glyphs;
 }
 
-bool CFontFromScreenDlg::BuildIntoFont(LPCSTR path, float size, int firstZone, int lastZone) {
+int CFontFromScreenDlg::BuildIntoFont(LPCSTR path, float size, int firstZone, int lastZone) {
   CCftFontUpdate font;
   switch (font.Open(path)) {
     case CCftFontUpdate::kCannotRead:
       Tell(IDS_FONT_FILE_UNREADABLE, path);
-      return false;
+      return 0;
     case CCftFontUpdate::kNotFont:
       Tell(IDS_FONT_FILE_NOT_FONT, path);
-      return false;
+      return 0;
     case CCftFontUpdate::kOtherEncoding:
       Tell(IDS_FONT_FILE_OTHER_ENCODING, path);
-      return false;
+      return 0;
     default:
       break;
   }
@@ -126,12 +142,11 @@ bool CFontFromScreenDlg::BuildIntoFont(LPCSTR path, float size, int firstZone, i
   if (outside) Tell(IDS_SCREEN_CODES_OUTSIDE, nullptr, outside);
   if (stored == 0) {
     if (!outside) Tell(IDS_SCREEN_NO_GLYPHS);
-    return false;
+    return 0;
   }
   if (font.Save() != CFontFileOutput::kWritten) {
     Tell(IDS_FONT_FILE_NOT_WRITTEN, path);
-    return false;
+    return 0;
   }
-  ShowTextDialogNotice(m_hWnd, IDS_FONT_FILE_BUILT, path, stored);
-  return true;
+  return stored;
 }

@@ -4,7 +4,8 @@
 // file, or makes a new one, the glyphs of square cells of side Size, zone StartQH..EndQH one row
 // each, positions A1-FE one column each. Cells without curves store nothing. A file that cannot be
 // read or written, a code range the file does not hold and a Latin file past its 16-bit offsets
-// are told to the user; a complete build says what it wrote and closes the dialog.
+// are told to the user; a complete build says what it wrote and closes the dialog. A new file
+// named in other than plain Latin characters takes a numbered name (CFontFileName).
 #pragma once
 
 #include <windows.h>
@@ -31,15 +32,19 @@ public:
   // CREATE: builds and closes when the file was written.
   void OnOK() override;
 
-  // The Latin build into the file; false when nothing was written (the user was told why).
-  bool BuildNewFont(LPCSTR path, float size);
-  // The Chinese build into the file, zones firstZone..lastZone; false when nothing was written.
-  bool BuildIntoFont(LPCSTR path, float size, int firstZone, int lastZone);
+  // The Latin build into the file: the number of glyphs written, 0 when nothing was (the user was
+  // told why).
+  int BuildNewFont(LPCSTR path, float size);
+  // The Chinese build into the file, zones firstZone..lastZone: the glyphs written, or 0.
+  int BuildIntoFont(LPCSTR path, float size, int firstZone, int lastZone);
   // The file a build starts with: NFONT.CFT in the first font mount of GB2312 text, where it is
   // mounted once written, or kDefaultFile without one.
   static CString DefaultFile();
 
 private:
+  // The file the path field names; a new file named in other than plain Latin characters takes a
+  // numbered name in its folder (CFontFileName), and numbered says so.
+  CString OutputPath(bool* numbered) const;
   void Tell(UINT message, LPCSTR detail = nullptr, int number = 0) const;
   CString FieldText(int id) const;
 

@@ -2,11 +2,16 @@
 
 #include <commctrl.h>
 
+#include <string>
+
 #include "editor/MDIMainFrame.h"
 #include "editor/ProgramObjects.h"
+#include "editor/bars/ColorPalette.h"
 #include "framework/ByteWriter.h"
 #include "framework/DocTemplate.h"
+#include "framework/GbkText.h"
 #include "framework/View.h"
+#include "framework/WideText.h"
 #include "media/library/MountLibList.h"
 #include "model/document/FontMountSection.h"
 #include "model/document/TALVEX42Doc.h"
@@ -43,8 +48,7 @@ CFontPathDlg::CFontPathDlg(CWnd* parent, CIniFile* settings, const CLanguage* la
 
 std::vector<CFontPathDlg::Row> CFontPathDlg::BuildRows() const {
   std::vector<Row> rows;
-  rows.push_back({m_settings.GetString(kPathSection, kPaletteKey, kDefaultPalette),
-                  LoadText(IDS_FONT_KIND_PALETTE), 0});
+  rows.push_back({CColorPalette::PaletteFolder(m_settings), LoadText(IDS_FONT_KIND_PALETTE), 0});
   rows.push_back({GetMountLibPath(), LoadText(IDS_FONT_KIND_LIBRARY), 0});
   CString language;
   for (int row = 0; row < m_language.GetCount() && m_language.GetName(row, language); ++row) {
@@ -78,16 +82,16 @@ BOOL CFontPathDlg::OnInitDialog() {
   HWND list = ::GetDlgItem(m_hWnd, kListControl);
   RECT client;
   ::GetClientRect(list, &client);
-  CString pathHeading = LoadText(IDS_FONT_PATH_COLUMN),
-          kindHeading = LoadText(IDS_FONT_KIND_COLUMN);
-  LVCOLUMNA column = {};
-  column.mask = LVCF_TEXT | LVCF_WIDTH;
-  column.cx = client.right - client.left - kKindWidth;
-  column.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(pathHeading));
-  ::SendMessageA(list, LVM_INSERTCOLUMNA, 0, reinterpret_cast<LPARAM>(&column));
-  column.cx = kKindWidth;
-  column.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(kindHeading));
-  ::SendMessageA(list, LVM_INSERTCOLUMNA, 1, reinterpret_cast<LPARAM>(&column));
+  // Headings and kinds are our own text, shown in their wide form; the paths are the system's.
+  const std::wstring headings[2] = {AfxLoadWideString(IDS_FONT_PATH_COLUMN),
+                                    AfxLoadWideString(IDS_FONT_KIND_COLUMN)};
+  for (int i = 0; i < 2; ++i) {
+    LVCOLUMNW column = {};
+    column.mask = LVCF_TEXT | LVCF_WIDTH;
+    column.cx = i == 0 ? client.right - client.left - kKindWidth : kKindWidth;
+    column.pszText = const_cast<LPWSTR>(headings[i].c_str());
+    ::SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+  }
   m_rows = BuildRows();
   for (size_t i = 0; i < m_rows.size(); ++i) {
     LVITEMA item = {};
@@ -96,10 +100,11 @@ BOOL CFontPathDlg::OnInitDialog() {
     item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(m_rows[i].path));
     item.lParam = m_rows[i].code;
     ::SendMessageA(list, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
-    item.mask = LVIF_TEXT;
-    item.iSubItem = 1;
-    item.pszText = const_cast<LPSTR>(static_cast<LPCSTR>(m_rows[i].kind));
-    ::SendMessageA(list, LVM_SETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
+    const std::wstring kind = CGbkText::ToWide(m_rows[i].kind);
+    LVITEMW kindItem = {};
+    kindItem.iSubItem = 1;
+    kindItem.pszText = const_cast<LPWSTR>(kind.c_str());
+    ::SendMessageW(list, LVM_SETITEMTEXTW, i, reinterpret_cast<LPARAM>(&kindItem));
   }
   return TRUE;
 }

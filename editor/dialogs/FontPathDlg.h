@@ -1,7 +1,8 @@
 // CFontPathDlg: the font paths dialog (183): the folders of the palettes, the graphics libraries,
 // each language's TrueType fonts and each of its font mounts, one row each in list view 1043
 // (path, kind), the paths edited in place. An edited path gets a trailing backslash; an emptied
-// one becomes the folder above the program's. OK after a change writes the paths back to
+// one becomes the folder above the program's. The palettes lie in the program folder's "PALETTE"
+// unless the settings name another folder. OK after a change writes the paths back to
 // TALVEX42.INI ("PALETTE" and "MOUNTLIB" of "PATH", "TTFMountPath" and "MountPath%d" of
 // "Language%d"), mounts the fonts anew and binds the open documents' characters again by their
 // fonts' names, so that no text changes its font because a list changed its order.
@@ -21,7 +22,6 @@ class CFontPathDlg : public CDialog {
 public:
   static constexpr UINT kTemplateId = 183;
   static constexpr int kKindWidth = 150;
-  static constexpr char kDefaultPalette[] = "C:\\TALVEX\\PALETTE\\";
 
   // One row: the folder, its kind and, for fonts, the code of the mount (charset | source << 8;
   // 0 for the palette and library rows).

@@ -48,8 +48,7 @@ const int kBarLine = 1;
 const int kBarPage = 20;
 const int kLongestSelectedText = 40;
 const float kPreviewSize = 60.0f;
-const float kPreviewLeft = 5.0f;
-const float kPreviewBaseline = 65.0f;
+const float kPreviewMargin = 5.0f;
 
 void ShowError(HWND owner, LPCSTR text) {
   // The text dialogs' messages stand five blanks in from both sides.
@@ -190,7 +189,9 @@ void CFontSizeDlg::DrawPreview() {
                                                         : CSampleText::FixedSample(charset);
     CSampleText sample;
     sample.SetCodes(CSampleText::CodesOf(text, charset), charset, values);
-    sample.Place(area.left + kPreviewLeft, area.top + kPreviewBaseline);
+    // The frame's size follows the dialog's font, which differs between systems.
+    const float size = sample.FitWidth(area.right - area.left - 2 * kPreviewMargin);
+    sample.Place(area.left + kPreviewMargin, area.top + kPreviewMargin + size);
     CDC wrapper;
     wrapper.Attach(dc);
     sample.Draw(&wrapper);

@@ -116,7 +116,7 @@ bool CLibBuildDlg::Build() {
     return false;
   }
   if (result == CClipArtBuild::kCannotCreate) {
-    Tell(IDS_LIBRARY_CREATE_FAILED);
+    ReportLibraryNotCreated(m_hWnd, path);
     return false;
   }
   g_mountLibList.Scan();

@@ -16,6 +16,7 @@
 #include "framework/WinApp.h"
 #include "media/library/LibraryFile.h"
 #include "model/geometry/Contour.h"
+#include "model/settings/ProgramPaths.h"
 #include "resources/Resource.h"
 
 // clang-format off
@@ -56,8 +57,11 @@ BOOL CLibConvertDlg::OnInitDialog() {
     if (entry >= 0) ::SendMessageA(list, CB_SETITEMDATA, static_cast<WPARAM>(entry), n);
   }
   ::SendMessageA(list, CB_SETCURSEL, 0, 0);
+  char programFolder[MAX_PATH * 2] = {};
+  GetProgramDir(programFolder, sizeof programFolder);
   ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_PATH,
-                    m_settings.GetString(kSection, kFolderKey, kDefaultFolder));
+                    m_settings.GetString(kSection, kFolderKey,
+                                         CString(programFolder) + kDefaultFolder));
   ::SetDlgItemTextA(m_hWnd, IDC_CONVERT_MARK,
                     m_settings.GetString(kSection, kMarkKey, kDefaultMark));
   char version[32];
@@ -154,7 +158,7 @@ bool CLibConvertDlg::Convert() {
   }
   CPicLibrary copy;
   if (!CreateLibraryFile(target, header) || !copy.OpenFile(target)) {
-    Report(IDS_LIBRARY_CREATE_FAILED);
+    ReportLibraryNotCreated(m_hWnd, target);
     return false;
   }
   CopyKinds(source, copy);

@@ -8,7 +8,7 @@
 // folder, magic, version and ratio ("LibConvert" of TALVEX42.INI) and closes. A conversion that
 // would write over the library it reads, write a library the program cannot open ("VLIB" of
 // version 6.0 to 6.1 only) or take a ratio its header cannot hold (above 65535) is refused before
-// anything is written.
+// anything is written; a library file that cannot be made is told with its folder.
 #pragma once
 
 #include <windows.h>
@@ -26,7 +26,8 @@ class CLibConvertDlg : public CDialog {
 public:
   static constexpr UINT kTemplateId = 282;
   static constexpr char kSection[] = "LibConvert";
-  static constexpr char kDefaultFolder[] = "C:\\TALVEX\\MOUNT";
+  // The output folder, in the program folder, until the user keeps another.
+  static constexpr char kDefaultFolder[] = "MOUNT";
   static constexpr char kDefaultMark[] = "VLIB";
   static constexpr float kDefaultVersion = 6.0f;
   static constexpr int kDefaultRatio = 1024;

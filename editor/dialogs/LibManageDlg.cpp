@@ -10,6 +10,7 @@
 #include "editor/dialogs/LibraryMessage.h"
 #include "framework/DC.h"
 #include "framework/GbkText.h"
+#include "framework/SystemFileName.h"
 #include "framework/WideText.h"
 #include "framework/WinApp.h"
 #include "media/library/LibraryFile.h"
@@ -96,23 +97,6 @@ CString LibraryFileName(const CString& text) {
   if (name.IsEmpty() || name.FindOneOf("\\/:*?\"<>|") >= 0) return CString();
   if (name.Find('.') < 0) name += kLibraryExtension;
   return name;
-}
-
-bool IsPortableName(const CString& name) {
-  for (int i = 0; i < name.GetLength(); ++i)
-    if (static_cast<unsigned char>(name[i]) >= 0x80) return false;
-  return true;
-}
-
-// The first of "LIB0001.LIB" to "LIB9999.LIB" that names no file of the folder; empty when every
-// one does.
-CString FreeNumberedName(const CString& folder) {
-  for (int n = 1; n <= kLastNumberedName; ++n) {
-    CString name;
-    name.Format(kNumberedName, n);
-    if (::GetFileAttributesA(folder + name) == INVALID_FILE_ATTRIBUTES) return name;
-  }
-  return CString();
 }
 
 }  // namespace
@@ -307,14 +291,18 @@ bool CLibManageDlg::AddChosenGraphic() {
 
 bool CLibManageDlg::NewLibrary() {
   CString name = LibraryFileName(AfxGetGbkText(::GetDlgItem(m_hWnd, IDC_MANAGE_FILE)));
-  if (name.IsEmpty()) return false;
+  if (name.IsEmpty()) {
+    Tell(IDS_MANAGE_NAME_MISSING);
+    return false;
+  }
   CString title;
   title.LoadString(IDS_MANAGE_NEW_TITLE);
   // A name of other than plain Latin characters would name no file on a system of another code
   // page: the library takes a free numbered name and the user's name becomes its title.
-  if (!IsPortableName(name)) {
+  if (!CSystemFileName::IsPortable(CGbkText::ToWide(name))) {
     title = name.Left(name.ReverseFind('.'));
-    name = FreeNumberedName(g_mountLibList.GetFolder());
+    name = CSystemFileName::FreeNumbered(g_mountLibList.GetFolder(), kNumberedName,
+                                         kLastNumberedName);
   }
   CString path = g_mountLibList.GetFolder() + name;
   // An existing file, mounted or not, is never emptied.
@@ -323,7 +311,7 @@ bool CLibManageDlg::NewLibrary() {
     return false;
   }
   if (!CreateLibraryFile(path, library::MakeLibraryHeader(library::kVersion60, title), true)) {
-    Tell(IDS_LIBRARY_CREATE_FAILED);
+    ReportLibraryNotCreated(m_hWnd, path);
     return false;
   }
   int type = ChosenType();

@@ -10,3 +10,6 @@ void ShowLibraryMessage(HWND owner, UINT stringId, LPCSTR detail = nullptr,
 // Names in one message the library folder's files that the last scan of the mounted libraries
 // could not open by their names; shows nothing when there are none.
 void ReportUnopenableLibraries(HWND owner);
+
+// Says that no library file could be made at the path, naming its folder (the system's name).
+void ReportLibraryNotCreated(HWND owner, LPCSTR path);

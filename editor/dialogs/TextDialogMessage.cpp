@@ -1,7 +1,9 @@
 #include "editor/dialogs/TextDialogMessage.h"
 
+#include "editor/ProgramObjects.h"
 #include "framework/MessageBox.h"
 #include "framework/String.h"
+#include "framework/WinApp.h"
 #include "resources/Resource.h"
 
 void ShowTextDialogMessage(HWND owner, UINT stringId, LPCSTR detail, int number) {
@@ -15,8 +17,17 @@ void ShowTextDialogMessage(HWND owner, UINT stringId, LPCSTR detail, int number)
   AfxShowMessageBox(owner, CString("     ") + text + "     ", caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-void ShowTextDialogNotice(HWND owner, UINT stringId, LPCSTR file, int count) {
+void ShowTextDialogNotice(HWND owner, UINT stringId, LPCSTR file, int count, UINT noteId) {
   CString text;
   text.Format(AfxLoadString(stringId, "%s\n%d"), file, count);
+  if (noteId) text += "\n" + AfxLoadString(noteId, "");
   AfxShowMessageBox(owner, text, AfxLoadString(IDS_NOTICE, "提示"), MB_OK | MB_ICONINFORMATION);
+}
+
+void ReportUnopenableFonts(HWND owner) {
+  CString paths, text;
+  for (const CString& path : g_cftFontTable.GetUnopenableFiles()) paths += "\n" + path;
+  if (paths.IsEmpty()) return;
+  text.Format(AfxLoadString(IDS_FONT_FILE_UNOPENABLE, "%s"), static_cast<LPCSTR>(paths));
+  AfxShowMessageBox(owner, text, AfxGetAppName(), MB_OK | MB_ICONWARNING);
 }

@@ -1,9 +1,9 @@
 #include "media/library/MountLibList.h"
 
 #include <cstring>
-#include <string>
 
 #include "framework/GbkText.h"
+#include "framework/SystemFileName.h"
 #include "media/library/LibraryFile.h"
 #include "media/library/PicLibrary.h"
 #include "model/geometry/Contour.h"
@@ -54,19 +54,6 @@ CString NumberKey(int n) {
   return key;
 }
 
-// The file name as the system's 8-bit calls take it; false when some character has no form in the
-// system's code page (the 8-bit name would name no file).
-bool SystemName(const wchar_t* wide, CString& name) {
-  char narrow[MAX_PATH * 2] = {};
-  wchar_t back[MAX_PATH] = {};
-  if (!::WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide, -1, narrow, sizeof narrow, nullptr,
-                             nullptr) ||
-      !::MultiByteToWideChar(CP_ACP, 0, narrow, -1, back, MAX_PATH) || lstrcmpW(wide, back) != 0)
-    return false;
-  name = narrow;
-  return true;
-}
-
 bool ChineseFrom(const CIniFile& settings) {
   return settings.GetInt(kSystemParam, kLanguageKey, 0) == kChineseLanguage;
 }
@@ -112,25 +99,17 @@ std::vector<CMountLibList::Library> CMountLibList::FindLibraries(const CString& 
   std::vector<Library> libraries;
   m_unopenable.clear();
   // The folder's names come in their wide form: a name the 8-bit calls cannot reach is seen.
-  WIN32_FIND_DATAW found = {};
-  wchar_t pattern[MAX_PATH] = {};
-  if (!::MultiByteToWideChar(CP_ACP, 0, folder, -1, pattern, MAX_PATH)) return libraries;
-  HANDLE search = ::FindFirstFileW((std::wstring(pattern) + kLibraryPattern).c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return libraries;
-  do {
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    CString name, title;
-    if (!SystemName(found.cFileName, name)) {
-      m_unopenable.push_back(CGbkText::Lossy(found.cFileName));
-      continue;
-    }
-    // A library of a later version would be listed and then open empty.
-    CString path = folder + name;
-    if (!IsOpenableLibrary(path) || !GetLibraryTitle(path, title)) continue;
-    libraries.push_back({CutTitle(title), name, true});
-  } while (libraries.size() < static_cast<size_t>(kMaxLibraries) &&
-           ::FindNextFileW(search, &found));
-  ::FindClose(search);
+  CSystemFileName::FindFiles(
+      folder, kLibraryPattern,
+      [&](const CString& name) {
+        CString title;
+        // A library of a later version would be listed and then open empty.
+        CString path = folder + name;
+        if (IsOpenableLibrary(path) && GetLibraryTitle(path, title))
+          libraries.push_back({CutTitle(title), name, true});
+        return libraries.size() < static_cast<size_t>(kMaxLibraries);
+      },
+      [&](LPCWSTR name) { m_unopenable.push_back(CGbkText::Lossy(name)); });
   return libraries;
 }
 

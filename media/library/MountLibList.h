@@ -32,7 +32,8 @@ class CMountLibList {
 public:
   static constexpr int kMaxLibraries = 546;
   static constexpr int kTitleLength = 39;
-  static constexpr char kDefaultFolder[] = "C:\\TALVEX\\MOUNTLIB\\";
+  // Without a folder in the settings, the program folder's own.
+  static constexpr char kDefaultFolder[] = "MOUNTLIB\\";
 
   explicit CMountLibList(const CIniFile& settings);
   ~CMountLibList();

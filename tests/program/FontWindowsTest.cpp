@@ -599,6 +599,8 @@ TEST_F(EnglishSystemFontNames, AnOwnFontIsFoundByTheNameOfEitherInterface) {
 
 // An own font with a Chinese name reads as itself wherever fonts are chosen (the property bar, the
 // change-font dialog, the font builder), and a font built from it keeps that name in its header.
+// A new font file typed with a Chinese name takes the first free numbered name, said in the notice
+// and the name field; an existing one of such a name is built into where the system opens it.
 TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFontKeepsIt) {
   const char name[] = "方正姚体";
   const std::wstring shown = L"方正姚体";
@@ -622,8 +624,13 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
   EXPECT_EQ(shown, firstLine(::GetDlgItem(page, IDC_FONT_NAMES), false)) << "the property bar";
 
   std::wstring listed, builderName;
-  const std::string output = m_folder.File("built\\YAO2.CFT");
-  ::CreateDirectoryA(m_folder.File("built").c_str(), nullptr);
+  std::vector<std::wstring> fileNames;
+  const bool chinese = ::GetACP() == CGbkText::kCodePage;
+  const std::string folder = m_folder.File("built\\");
+  const std::wstring wideFolder(folder.begin(), folder.end());
+  ::CreateDirectoryA(folder.c_str(), nullptr);
+  std::ofstream(folder + "OLD.CFT") << "a file of the second name typed";
+  ASSERT_TRUE(MoveFileW((wideFolder + L"OLD.CFT").c_str(), (wideFolder + L"旧字体.CFT").c_str()));
   MessageBoxCapture boxes;
   ModalDialogDriver dialogs;
   dialogs.Then([&](CDialog* dialog) {
@@ -637,10 +644,13 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
     Choose(window, IDC_BUILD_FONTS, 0, true);
     builderName = AfxGetControlText(::GetDlgItem(window, IDC_BUILD_CHINESE_NAME));
     ::SetDlgItemTextA(window, IDC_BUILD_PATH, m_folder.File("built").c_str());
-    ::SetDlgItemTextA(window, IDC_BUILD_FILE_NAME, "YAO2.CFT");
     ::SetDlgItemInt(window, IDC_BUILD_EQH, 0xB0, FALSE);
     ::SetDlgItemInt(window, IDC_BUILD_EWH, 0xA2, FALSE);
-    ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+    for (const wchar_t* typed : {L"招牌字体招牌字体", L"旧字体"}) {
+      ::SetWindowTextW(::GetDlgItem(window, IDC_BUILD_FILE_NAME), typed);
+      ::SendMessageA(window, WM_COMMAND, IDOK, 0);
+      fileNames.push_back(AfxGetControlText(::GetDlgItem(window, IDC_BUILD_FILE_NAME)));
+    }
     dialog->PostMessage(WM_COMMAND, IDCANCEL);
   });
   Command(ID_TEXT_FONT_SIZE);
@@ -648,8 +658,16 @@ TEST_F(EnglishSystemFontNames, AChineseFontNameReadsInEveryFontListAndTheBuiltFo
   EXPECT_EQ(2, dialogs.Shown());
   EXPECT_EQ(shown, listed) << "the change-font dialog";
   EXPECT_EQ(shown, builderName) << "the font builder";
+  const std::string second = chinese ? "旧字体.CFT" : "FONT0002.CFT";
+  EXPECT_EQ((std::vector<std::wstring>{L"FONT0001.CFT", chinese ? L"旧字体" : L"FONT0002.CFT"}),
+            fileNames);
+  const std::string note = "\n" + std::string(AfxLoadString(IDS_FONT_FILE_NUMBERED, ""));
+  ASSERT_EQ(2u, boxes.Count());
+  EXPECT_EQ(Notice(IDS_FONT_FILE_BUILT, folder + "FONT0001.CFT", 2) + note, boxes.Boxes()[0].text);
+  EXPECT_EQ(Notice(IDS_FONT_FILE_BUILT, folder + second, 2) + (chinese ? "" : note),
+            boxes.Last().text);
   CCftFile built;
-  ASSERT_TRUE(built.Open(output.c_str())) << boxes.Count();
+  ASSERT_TRUE(built.Open((folder + "FONT0001.CFT").c_str()));
   EXPECT_STREQ(name, built.GetHeader().names[0]);
   EXPECT_STREQ(name, built.GetHeader().names[2]);
 }
@@ -828,12 +846,16 @@ TEST_F(FontWindows, TheBuilderAsksForAFileNameAddsItsExtensionAndThePropertyBarL
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, ::GetFileAttributesA((mount + "NAMED").c_str()));
 }
 
-TEST_F(FontWindows, AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMountedFromIt) {
+// The font paths dialog shows its kinds and headings in wide form (Latin-1 letters on an English
+// system), the palettes in the program folder's own folder; an edited path is stored and mounted.
+TEST_F(EnglishSystemFontNames,
+       AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMountedFromIt) {
   std::string other = m_folder.File("other");
   ::CreateDirectoryA(other.c_str(), nullptr);
   WriteOwnFont(other + "\\K.CFT", "Kai");
   EXPECT_EQ(0, g_cftFontTable.GetEntryCount(0, 0));
   std::vector<std::string> paths;
+  std::vector<std::wstring> shown;
   ModalDialogDriver dialogs;
   dialogs.Then([&](CDialog* dialog) {
     HWND list = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_PATH_LIST);
@@ -845,6 +867,17 @@ TEST_F(FontWindows, AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMounte
       item.cchTextMax = sizeof text;
       ::SendMessageA(list, LVM_GETITEMTEXTA, i, reinterpret_cast<LPARAM>(&item));
       paths.push_back(text);
+    }
+    for (int i = 0; i < rows + 2; ++i) {
+      wchar_t text[MAX_PATH] = {};
+      LVITEMW kind = {0, 0, 1, 0, 0, text, MAX_PATH};
+      HDITEMW heading = {HDI_TEXT, 0, text, nullptr, MAX_PATH};
+      if (i < rows)
+        ::SendMessageW(list, LVM_GETITEMTEXTW, i, reinterpret_cast<LPARAM>(&kind));
+      else
+        ::SendMessageW(ListView_GetHeader(list), HDM_GETITEMW, i - rows,
+                       reinterpret_cast<LPARAM>(&heading));
+      shown.push_back(text);
     }
     // The mount's path, edited in place without its trailing backslash.
     ::SetFocus(list);
@@ -860,6 +893,16 @@ TEST_F(FontWindows, AnEditedFontPathIsStoredWithItsBackslashAndTheFontsAreMounte
   EXPECT_EQ(1, dialogs.Shown());
   ASSERT_EQ(3u, paths.size());
   EXPECT_EQ(m_folder.File("mount"), paths[2]);
+  char folder[MAX_PATH] = {};
+  GetProgramDir(folder, sizeof folder);
+  EXPECT_EQ(std::string(folder) + "PALETTE\\", paths[0]);
+  CString mount;
+  g_language.GetMountName(0, 0, mount);
+  EXPECT_EQ((std::vector<std::wstring>{
+                AfxLoadWideString(IDS_FONT_KIND_PALETTE), AfxLoadWideString(IDS_FONT_KIND_LIBRARY),
+                CGbkText::ToWide(mount), AfxLoadWideString(IDS_FONT_PATH_COLUMN),
+                AfxLoadWideString(IDS_FONT_KIND_COLUMN)}),
+            shown);
   char stored[MAX_PATH] = {};
   GetPrivateProfileStringA("Language0", "MountPath0", "", stored, sizeof stored, m_ini.c_str());
   EXPECT_EQ(other + "\\", stored);

@@ -350,7 +350,8 @@ TEST_F(EnglishInterface, TheCutWindowsPagesShowEachTextWhole) {
 }
 
 // The change-font dialog in English shows each library's name and each of its fonts whole in its
-// list ("Chinese Big5 User Font" and the test's long font names ran past the lists' edges).
+// list ("Chinese Big5 User Font" and the test's long font names ran past the lists' edges), and its
+// sample whole in the preview, whatever the system's font ("AaBbYyZz" ran past its right edge).
 TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
   InEnglishWithShippedFonts([&] {
     std::vector<std::string> misfits;
@@ -365,6 +366,15 @@ TEST_F(EnglishInterface, TheChangeFontListsShowEachLibraryAndFontWhole) {
         for (const std::string& misfit :
              dialogfit::ListBoxMisfits(::GetDlgItem(dialog->m_hWnd, IDC_FONT_LIST)))
           misfits.push_back(misfit);
+        HWND frame = ::GetDlgItem(dialog->m_hWnd, IDC_FONT_PREVIEW);
+        RECT margin;
+        ::GetClientRect(frame, &margin);
+        margin = {margin.right - 4, 1, margin.right - 1, margin.bottom - 1};
+        const std::vector<DWORD> pixels = ClientPixels(frame, margin);
+        if (std::any_of(pixels.begin(), pixels.end(), [](DWORD p) {
+              return (p & 0xFF) + (p >> 8 & 0xFF) + (p >> 16 & 0xFF) < 384;
+            }))
+          misfits.push_back("the preview of library " + std::to_string(row));
       }
       dialog->PostMessage(WM_COMMAND, IDCANCEL);
     });

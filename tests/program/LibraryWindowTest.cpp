@@ -231,6 +231,7 @@ protected:
     RunDialog(ID_LIBRARY_CONVERT, [&](CDialog* dialog) {
       HWND h = dialog->m_hWnd;
       Choose(h, IDC_CONVERT_LIBRARY, library);
+      m_offeredFolders.push_back(DialogText(dialog, IDC_CONVERT_PATH));
       SetDlgItemTextA(h, IDC_CONVERT_PATH, folder.c_str());
       SetDlgItemTextA(h, IDC_CONVERT_MARK, mark);
       SetDlgItemTextA(h, IDC_CONVERT_VERSION, version);
@@ -262,6 +263,7 @@ protected:
   TempFolder m_files;
   std::string m_program;
   int m_symbolsType = 0, m_oldType = 0;
+  std::vector<std::string> m_offeredFolders;  // what each conversion's folder field showed first
   MessageBoxCapture m_boxes;
 };
 
@@ -618,16 +620,23 @@ TEST_F(LibraryWindowTest, TheConversionCopiesALibraryAndWritesNoFileItCannotOpen
   } runs[] = {
       {m_libraries.Path(), "VLIB", "6.1", "1024"}, {refused.Path(), "VLIB", "6.2", "1024"},
       {refused.Path(), "VLIB", "6.11", "1024"},    {refused.Path(), "VLIX", "6.0", "1024"},
-      {refused.Path(), "VLIB", "6.1", "65536"},    {output.Path(), "VLIB", "6.1", "65535"},
+      {refused.Path(), "VLIB", "6.1", "65536"},    {refused.File("none"), "VLIB", "6.1", "1024"},
+      {output.Path(), "VLIB", "6.1", "65535"},
   };
   std::string before = FileText(m_libraries.File("OLD60.LIB"));
   for (const auto& run : runs) Convert(oldEntry, run.folder, run.mark, run.version, run.ratio);
+  // The folder first offered was the program folder's own.
+  char programFolder[MAX_PATH] = {};
+  GetProgramDir(programFolder, sizeof programFolder);
+  EXPECT_EQ(std::string(programFolder) + "MOUNT", m_offeredFolders[0]);
   const UINT messages[] = {IDS_LIBRARY_CONVERT_SAME, IDS_LIBRARY_CONVERT_FORMAT,
                            IDS_LIBRARY_CONVERT_FORMAT, IDS_LIBRARY_CONVERT_FORMAT,
                            IDS_LIBRARY_CONVERT_RATIO};
-  // The one conversion that wrote a file says so when it has finished.
-  ASSERT_EQ(6u, m_boxes.Count());
+  // The one conversion that wrote a file says so when it has finished; a missing folder is named.
+  ASSERT_EQ(7u, m_boxes.Count());
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(Message(messages[i]), m_boxes.Boxes()[i].text) << i;
+  EXPECT_EQ(Message(IDS_LIBRARY_CREATE_FAILED, (refused.File("none") + "\\").c_str()),
+            m_boxes.Boxes()[5].text);
   EXPECT_EQ(ConversionMessage(output.File("OLD60.LIB"), 1, 254), m_boxes.Last().text);
   EXPECT_EQ(before, FileText(m_libraries.File("OLD60.LIB")));
   EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA(refused.File("OLD60.LIB").c_str()));
@@ -824,7 +833,8 @@ TEST_F(LibraryWindowTest, TheManagerMakesLibrariesAndKindsAddsRenamesAndDeletesG
   RunDialog(ID_LIBRARY_MANAGE, [&](CDialog* dialog) {
     auto* manager = static_cast<CLibManageDlg*>(dialog);
     HWND h = dialog->m_hWnd;
-    // An existing file, not a library and so not mounted, is reported and kept.
+    // A name is asked for; an existing file, no library and not mounted, is reported and kept.
+    Click(h, IDC_MANAGE_NEW);
     SetDlgItemTextA(h, IDC_MANAGE_FILE, "KEEP");
     Click(h, IDC_MANAGE_NEW);
     SetDlgItemTextA(h, IDC_MANAGE_FILE, "FRESH");
@@ -863,8 +873,9 @@ TEST_F(LibraryWindowTest, TheManagerMakesLibrariesAndKindsAddsRenamesAndDeletesG
   EXPECT_EQ("not a library", FileText(keep));
   EXPECT_EQ(FALSE, refused);
   EXPECT_EQ(FALSE, accepted);
-  // The existing file's message, then the font's.
-  ASSERT_EQ(2u, m_boxes.Count());
+  // The name asked for, the existing file's message, then the font's.
+  ASSERT_EQ(3u, m_boxes.Count());
+  EXPECT_EQ(Message(IDS_MANAGE_NAME_MISSING), m_boxes.Boxes()[0].text);
   CString expected;
   expected.LoadString(IDS_MANAGE_NO_DELETE_FONT);
   EXPECT_EQ(std::string(expected), m_boxes.Last().text);

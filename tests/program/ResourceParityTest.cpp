@@ -250,6 +250,10 @@ TEST(MenuKeys, EnglishItemsOfAPopupHaveKeysOfTheirOwnAndEveryKeyShownIsUnderline
         EXPECT_TRUE(placed.second) << text << " and " << placed.first->second;
       }
     }
+    // The menu bar's items each underline a key, never one whose descender hides the underline.
+    const std::vector<std::string> bar = PopupTexts(EnglishLibrary(), id)[0];
+    for (const std::string& text : bar)
+      EXPECT_TRUE(Mnemonic(text) && !strchr("GJPQY", Mnemonic(text))) << text;
     // A key in brackets, "(G)", promises the underline in either language; the English texts
     // underline a letter of their own words, never one in brackets after them ("Scan...(&R)").
     for (HMODULE module : {BuiltIn(), EnglishLibrary()})

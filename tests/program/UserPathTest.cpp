@@ -10,6 +10,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "EditorWindowTest.h"
@@ -23,6 +24,7 @@
 #include "framework/CmdUI.h"
 #include "framework/FileDialog.h"
 #include "framework/ResourceModule.h"
+#include "framework/WideText.h"
 #include "model/CurveTestSupport.h"
 #include "model/NodePathText.h"
 #include "model/blocks/GuideLine.h"
@@ -34,6 +36,7 @@
 #include "model/undo/UndoManager.h"
 #include "resources/Resource.h"
 #include "support/ClientPicture.h"
+#include "support/DialogTextFit.h"
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 #include "support/ModalDialogDriver.h"
@@ -408,6 +411,43 @@ TEST_F(UserPath, TheExportAndMergeDialogsNameTheirFileKindsInTheInterfacesLangua
   // The import filter may add kinds of its own after the program's.
   EXPECT_EQ(0u, filters[1].find("All Kinds (*.T42;*.PLT;*.AI;*.EPS)|")) << filters[1];
   EXPECT_NE(std::string::npos, filters[1].find("Text Files (*.TXT)|*.Txt|")) << filters[1];
+}
+
+namespace {
+
+// The title and first file kind of this thread's open or save dialog of the system, read in their
+// wide form by a timer that the dialog's own loop runs; the dialog is then cancelled.
+std::wstring g_fileDialogTitle, g_fileDialogKind;
+const int kFileKinds = 0x470;  // the file kinds' combo box of the system's file dialogs (cmb1)
+void CALLBACK ReadFileDialog(HWND, UINT, UINT_PTR, DWORD) {
+  for (HWND dialog = nullptr; (dialog = FindWindowExW(nullptr, dialog, L"#32770", nullptr));) {
+    HWND kinds = GetDlgItem(dialog, kFileKinds);
+    if (!kinds || GetWindowThreadProcessId(dialog, nullptr) != GetCurrentThreadId()) continue;
+    g_fileDialogTitle = dialogfit::TextOf(dialog);
+    g_fileDialogKind = AfxGetComboEntry(kinds, 0);
+    PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+  }
+}
+
+class EnglishSystemUserPath : public UserPath {};
+
+}  // namespace
+
+// The program's own file dialogs show their Chinese titles and file kinds as such on a system of
+// either code page (an English one showed Latin-1 letters); Open keeps the system's own title.
+TEST_F(EnglishSystemUserPath, TheFileDialogsShowTheirTitlesAndFileKindsInTheirWideForm) {
+  const std::tuple<UINT, const wchar_t*, const wchar_t*> cases[] = {
+      {ID_FILE_OPEN, nullptr, L"镌图匠文件 (*.t42)"},
+      {ID_FILE_MERGE, L"文件拼入...", L"所有类型 (*.T42;*.PLT;*.AI;*.EPS)"},
+      {ID_FILE_EXPORT, L"文件导出...", L"纯文本文件(*.TXT;*.)"},
+      {ID_FILE_READ_IMAGE, L"读取图像", L"Windows Bitmap (*.BMP)"}};
+  const UINT_PTR timer = SetTimer(nullptr, 0, 50, ReadFileDialog);
+  for (const auto& [command, title, kind] : cases) {
+    Command(command);
+    if (title) EXPECT_EQ(title, g_fileDialogTitle) << dialogfit::Utf8(g_fileDialogTitle);
+    EXPECT_EQ(kind, g_fileDialogKind) << command << ": " << dialogfit::Utf8(g_fileDialogKind);
+  }
+  KillTimer(nullptr, timer);
 }
 
 void UserPath::CheckStatusPanes() {

@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "EditorProcess.h"
@@ -233,5 +234,27 @@ TEST(Startup, AMissingTransformLibraryIsReportedAndTheEditorGoesOnWithoutIt) {
   PressButton(box, IDOK);
   HWND mainWindow = editor.WaitForMainWindow(kStartTimeoutMs);
   ASSERT_NE(nullptr, mainWindow);
+  EXPECT_TRUE(editor.WaitForMessageBox(0) == nullptr);
+}
+
+// A font file named in Chinese: the start of an English system, whose 8-bit calls cannot open it,
+// names it; a Chinese system opens it (and leaves this one, no font, out without a word).
+TEST(EnglishSystemStartup, AFontFileNoCallOfTheSystemOpensIsNamedAtTheStart) {
+  EditorProcess editor;
+  editor.WriteSetting("SystemParam", "Language", nullptr);
+  const std::string folder = editor.Folder() + "MOUNT\\CHS\\";
+  const std::wstring wide(folder.begin(), folder.end()), name = L"招牌字体招牌字体.CFT";
+  std::ofstream(folder + "SIGNS.CFT") << "no font";
+  ASSERT_TRUE(MoveFileW((wide + L"SIGNS.CFT").c_str(), (wide + name).c_str()));
+  ASSERT_TRUE(editor.Start());
+  if (GetACP() != 936) {
+    HWND box = editor.WaitForMessageBox(kStartTimeoutMs);
+    ASSERT_NE(nullptr, box);
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 1024);
+    EXPECT_NE(std::wstring::npos, std::wstring(text).find(L"\\" + name));
+    PressButton(box, IDOK);
+  }
+  ASSERT_NE(nullptr, editor.WaitForMainWindow(kStartTimeoutMs));
   EXPECT_TRUE(editor.WaitForMessageBox(0) == nullptr);
 }

@@ -71,6 +71,18 @@ void CSampleText::SetText(LPCSTR text, const CTextDefaults& defaults) {
   }
 }
 
+float CSampleText::FitWidth(float room) {
+  float width = 0;
+  for (auto& box : m_boxes) width += box->GetAdvance(0);
+  // The advance is a share of the width, whatever the size: the line scales with the characters.
+  const float scale = width > room && room > 0 ? room / width : 1.0f;
+  for (auto& box : m_boxes) {
+    box->m_width *= scale;
+    box->m_height *= scale;
+  }
+  return m_boxes.empty() ? 0.0f : m_boxes.front()->m_height;
+}
+
 void CSampleText::Place(float x, float baseline) {
   for (auto& box : m_boxes) {
     box->m_x = x;

@@ -35,6 +35,9 @@ public:
   void SetCodes(const std::vector<WORD>& codes, int charset, const CTextDefaults& defaults);
   // Boxes of mixed text: double-byte characters in the defaults' East-Asian set, the rest Latin.
   void SetText(LPCSTR text, const CTextDefaults& defaults);
+  // Makes the characters smaller, in proportion, when the line they make is wider than room, so
+  // that it fits; returns their height then.
+  float FitWidth(float room);
   // Lays the boxes out from x on the base line (y grows downwards).
   void Place(float x, float baseline);
   void Draw(CDC* dc);

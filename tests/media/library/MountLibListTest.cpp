@@ -143,7 +143,7 @@ TEST_F(MountedLibraries, TheFolderComesFromTheSettingsOrItsDefault) {
   m_settings.WriteString("PATH", "MOUNTLIB", "MOUNTLIB");
   EXPECT_EQ(CString(program) + "MOUNTLIB\\", list.GetFolder());
   m_settings.WriteString("PATH", "MOUNTLIB", nullptr);
-  EXPECT_EQ(CString("C:\\TALVEX\\MOUNTLIB\\"), list.GetFolder());
+  EXPECT_EQ(CString(program) + "MOUNTLIB\\", list.GetFolder());
   // Buffers too small get nothing.
   char small[8] = "x";
   EXPECT_EQ(0, GetMountLibPath(small, sizeof small));
