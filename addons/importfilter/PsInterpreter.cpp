@@ -9,6 +9,7 @@
 
 #include "addons/importfilter/ArcBeziers.h"
 #include "addons/importfilter/ImportColour.h"
+#include "addons/importfilter/TangentArc.h"
 #include "model/geometry/PointRecord.h"
 
 // clang-format off
@@ -35,6 +36,7 @@ enum CPsInterpreter::Op : int {
   kTranslate, kScale, kRotate, kTransform, kITransform, kDTransform, kIDTransform,
   // Path and painting.
   kNewPath, kMoveTo, kRMoveTo, kLineTo, kRLineTo, kCurveTo, kRCurveTo, kClosePath, kArc, kArcN,
+  kArcTo, kArct,
   kCurrentPoint, kFill, kEoFill, kStroke, kClip, kEoClip, kRectFill, kRectStroke, kRectClip,
   kInitClip, kFlattenPath, kPathBBox, kShFill,
   // Colour.
@@ -121,6 +123,7 @@ const OperatorName kOperators[] = {
   {"rlineto", CPsInterpreter::kRLineTo}, {"curveto", CPsInterpreter::kCurveTo},
   {"rcurveto", CPsInterpreter::kRCurveTo}, {"closepath", CPsInterpreter::kClosePath},
   {"arc", CPsInterpreter::kArc}, {"arcn", CPsInterpreter::kArcN},
+  {"arcto", CPsInterpreter::kArcTo}, {"arct", CPsInterpreter::kArct},
   {"currentpoint", CPsInterpreter::kCurrentPoint}, {"fill", CPsInterpreter::kFill},
   {"eofill", CPsInterpreter::kEoFill}, {"stroke", CPsInterpreter::kStroke},
   {"clip", CPsInterpreter::kClip}, {"eoclip", CPsInterpreter::kEoClip},
@@ -919,6 +922,31 @@ void CPsInterpreter::Arc(bool clockwise) {
   if (!path) return;
   if (!CArcBeziers::Append(path, {x, y}, {radius, 0}, {0, radius}, start, end, State().ctm))
     TooComplex();
+}
+
+void CPsInterpreter::ArcTo(bool pushTangents) {
+  double x1, y1, x2, y2, radius;
+  if (!PopNumber(&radius) || !PopNumber(&y2) || !PopNumber(&x2) || !PopNumber(&y1) ||
+      !PopNumber(&x1))
+    return;
+  if (!m_states.Path().HasCurrentPoint()) return Fail();
+  const CTangentArc arc(UserPoint(m_states.Path().CurrentPoint()), {x1, y1}, {x2, y2}, radius);
+  if (!arc.Defined()) return Fail();
+  // A line to the first tangent point, then at most two Bezier pieces to the second.
+  if (!Spend(kStepsPerArc + 2 * kStepsPerArcPiece)) return;
+  CImportPath* path = EditPath(1 + 2 * 3);
+  if (!path) return;
+  const ImportMatrix& ctm = State().ctm;
+  const ImportPoint2 first = ctm.Map(arc.First().x, arc.First().y);
+  const ImportPoint2 second = ctm.Map(arc.Second().x, arc.Second().y);
+  path->LineTo(first.x, first.y);
+  if (arc.HasArc() &&
+      !CArcBeziers::AppendPieces(path, arc.Centre(), {arc.Radius(), 0}, {0, arc.Radius()},
+                                 arc.StartAngle(), arc.EndAngle(), ctm, second))
+    return Fail();
+  if (!pushTangents || !StackRoom(4)) return;
+  for (double value : {arc.First().x, arc.First().y, arc.Second().x, arc.Second().y})
+    PushNumber(value);
 }
 
 void CPsInterpreter::MatrixOperator(int op) {
@@ -1972,6 +2000,9 @@ void CPsInterpreter::RunPathOperator(int op) {
     case kArc:
     case kArcN:
       return Arc(op == kArcN);
+    case kArcTo:
+    case kArct:
+      return ArcTo(op == kArcTo);
     case kCurrentPoint: {
       if (!m_states.Path().HasCurrentPoint()) return Fail();
       const ImportPoint2 p = UserPoint(m_states.Path().CurrentPoint());

@@ -182,6 +182,8 @@ private:
   // Pushes the current colour in the form the query (currentgray, currentrgbcolor, ...) asks.
   void PushCurrentColour(int op);
   void Arc(bool clockwise);
+  // arcto (pushing the tangent points) and arct.
+  void ArcTo(bool pushTangents);
   void MatrixOperator(int op);
 
   // Text, images, inline data.

@@ -107,6 +107,29 @@ TEST(EpsReader, PrologProceduresLoopsArcsAndPathsPaintedTwice) {
   EXPECT_EQ(0, reading.report.texts + reading.report.images);
 }
 
+// arcto and arct: a line from (20, 10) to where the circle touches the line to the corner (10, 10),
+// then the arc to where it touches the line on; arcto leaves both points (drawn here as a line).
+// A radius of 0, or lines straight on or back, give a line to the corner.
+TEST(EpsReader, ArctoAndArctRoundTheCornerOfTwoLines) {
+  const struct {
+    const char* corner;
+    bool arc;
+  } cases[] = {{"10 10 10 90 5 arcto", true},
+               {"10 10 10 90 5 arct", true},
+               {"10 10 10 90 0 arcto", false},
+               {"10 10 0 10 5 arcto", false},
+               {"10 10 30 10 5 arcto", false}};
+  for (const auto& c : cases) {
+    const bool pushes = std::string(c.corner).find("arcto") != std::string::npos;
+    Reading reading = Read(kPostScript, Eps(std::string("20 10 moveto ") + c.corner + " stroke" +
+                                            (pushes ? " moveto lineto stroke" : "")));
+    ASSERT_EQ(pushes && c.arc ? 2u : 1u, reading.curves.size()) << c.corner;
+    EXPECT_EQ(c.arc ? 5u : 2u, reading.curves[0].points.size()) << c.corner;
+    ExpectBox(X(10), Y(c.arc ? 15 : 10), X(20), Y(10), reading.curves[0].box, c.corner);
+    if (pushes && c.arc) ExpectBox(X(10), Y(15), X(15), Y(10), reading.curves[1].box, c.corner);
+  }
+}
+
 // What a program paints, read back: the colour it sets (from what it asks of the state), the area
 // the fill rule and the clip leave, and what the reader could not follow. Sizes in points.
 TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
