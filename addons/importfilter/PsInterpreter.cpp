@@ -257,6 +257,7 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
       m_budget(limits.work, limits.memory),
       m_arena(&m_budget),
       m_outlines(&m_budget),
+      m_lastPaint(&m_budget),
       m_states(&m_budget, ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint)),
       m_fonts(&m_budget) {
   for (const OperatorName& entry : kOperators) {
@@ -740,28 +741,27 @@ bool CPsInterpreter::PayForPainted(size_t points) {
 void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   const CImportPath& path = m_states.Path();
   if (path.IsEmpty()) return;
-  // The same path again (gsave fill grestore stroke): its curves, filled when either was; but the
-  // lines of a stroke that a clip cut, or that the nonzero rule would reshape, cannot be filled
-  // as they are, and the fill comes in by itself.
-  const bool again = path.Generation() == m_paintedGeneration;
-  bool joins = again && (m_paintedFilled || !filled || !m_paintedShaped);
+  // The same outline again (CPsLastPaint): its curves, filled when either was; but the lines of
+  // a stroke that a clip cut, or that the nonzero rule would reshape, cannot be filled as they
+  // are, and the fill comes in by itself.
+  const CPsOutlines::Clip& clip = State().clip;
+  bool joins = m_lastPaint.Repeats(path, filled, clip) &&
+               (m_lastPaint.Filled() || !filled || !m_lastPaint.Shaped());
   CImportPath reshaped;
-  if (joins && filled && !m_paintedFilled && !evenOdd)
+  if (joins && filled && !m_lastPaint.Filled() && !evenOdd)
     joins = Shaped(path, true, false, &reshaped) == &path;
   if (joins) {
-    if (filled && !m_paintedFilled) m_drawing->Fill(m_paintedFirst, m_paintedEnd, State().colour);
-    m_paintedFilled = m_paintedFilled || filled;
+    if (filled && !m_lastPaint.Filled()) {
+      m_drawing->Fill(m_lastPaint.First(), m_lastPaint.End(), State().colour);
+      m_lastPaint.MarkFilled();
+    }
   } else {
     const size_t first = m_drawing->CurveCount();
     bool shaped = false;
-    if (AddPainted(path, filled, evenOdd, &shaped)) {
-      m_paintedGeneration = path.Generation();
-      m_paintedFilled = filled;
-      m_paintedShaped = shaped;
-      m_paintedFirst = first;
-      m_paintedEnd = m_drawing->CurveCount();
-    }
+    if (AddPainted(path, filled, evenOdd, &shaped))
+      m_lastPaint.Added(path, filled, shaped, clip, first, m_drawing->CurveCount());
   }
+  if (m_budget.Exhausted()) return TooComplex();
   if (m_drawing->TooComplex()) TooComplex();
   m_states.NewPath();
 }

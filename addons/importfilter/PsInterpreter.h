@@ -10,7 +10,8 @@
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
-// stroked (gsave fill grestore stroke) becomes one solid curve. A drawing fills by the even-odd
+// stroked (gsave fill grestore stroke, or the same points painted again: CPsLastPaint) becomes
+// one solid curve. A drawing fills by the even-odd
 // rule: a path filled by the nonzero rule, or painted inside a clip, comes in as what it paints
 // (CPsOutlines); a clip that cannot be applied is counted in the report. Text in TrueType fonts
 // embedded as Type 42 is drawn, each character a filled curve (show, ashow, widthshow,
@@ -43,6 +44,7 @@
 #include "addons/importfilter/PsBudget.h"
 #include "addons/importfilter/PsFonts.h"
 #include "addons/importfilter/PsGraphicsStates.h"
+#include "addons/importfilter/PsLastPaint.h"
 #include "addons/importfilter/PsObject.h"
 #include "addons/importfilter/PsOutlines.h"
 #include "addons/importfilter/PsScanner.h"
@@ -220,6 +222,7 @@ private:
   CPsBudget m_budget;
   CPsArena m_arena;
   CPsOutlines m_outlines;
+  CPsLastPaint m_lastPaint;
   CPsGraphicsStates m_states;
   CPsFonts m_fonts;
   std::vector<Object> m_stack;
@@ -244,10 +247,4 @@ private:
   size_t m_dataEnd = 0;
   size_t m_dataStart = 0;
   double m_dataLines = 0;
-  // The path painted last, and the curves it made.
-  unsigned m_paintedGeneration = 0;
-  bool m_paintedFilled = false;
-  bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
-  size_t m_paintedFirst = 0;
-  size_t m_paintedEnd = 0;
 };

@@ -153,6 +153,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   pentagram += " closepath";
   const double starWidth = 2 * kOuter * std::sin(72 * kDegree);
   const std::string bigClip = " 0 0 moveto 1 1 300000 { 1000 div 30 lineto } for clip newpath";
+  const std::string triangle = " newpath 10 10 moveto 100 10 lineto 55 90 lineto closepath";
+  const std::string hsb = " setrgbcolor currenthsbcolor sethsbcolor" + square + " fill";
   struct Case {
     std::string body;
     double area;  // of the last curve; -1 for a stroke, or where its width tells enough
@@ -211,6 +213,23 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"10 0 30 20 rectclip" + square + " gsave stroke grestore fill", 600, 30, 0, "", 0, 2},
       // A ring whose contours run the same way, stroked then filled: the fill has no hole.
       {square + inner + " gsave stroke grestore fill", 3600, 60, 0, "", 0, 2},
+      // The same points painted again, built afresh: one shape (not so one point away, or in
+      // another clip); a fill with a hole, its outlines stroked one by one; a fill closed by a
+      // line.
+      {"gsave 0 0.6 0.2 setrgbcolor" + triangle + " eofill grestore gsave 0 setgray" + triangle +
+           " stroke grestore",
+       3600, 90, 0x009933, "", 0},
+      {"gsave" + triangle + " stroke grestore 0 0.6 0.2 setrgbcolor" + triangle + " fill", 3600, 90,
+       0x009933, "", 0},
+      {triangle + " eofill newpath 10 10 moveto 100 10 lineto 55 91 lineto closepath stroke", -1,
+       90, 0, "", 0, 2},
+      {square + " fill 10 0 30 20 rectclip" + square + " stroke", -1, 30, 0, "", 0, 2},
+      {"0.5 setgray" + square + inner + " eofill 0 setgray" + square + " stroke" + inner +
+           " stroke",
+       3200, 60, 0x808080, "", 0},
+      {" 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto 0 0 lineto closepath fill" + square +
+           " stroke",
+       3600, 60, 0, "", 0},
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},

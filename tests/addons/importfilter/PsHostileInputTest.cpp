@@ -207,9 +207,9 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
 }
 
 TEST(PsHostileInput, IllustratorFilesArePaidForAsPostScriptIs) {
-  // Painted curves at what the drawing holds, within the read's memory.
+  // Painted curves (each another than the last) at what the drawing holds, within the memory.
   const std::string paths = "%!PS-Adobe-2.0\n%%Creator: Adobe Illustrator(R) 8.0\n%%EndComments\n" +
-                            Repeated("0 0 m 1 1 l S\n", 100000) + "%%Trailer\n";
+                            Repeated("0 0 m 1 1 l S\n0 0 m 2 2 l S\n", 50000) + "%%Trailer\n";
   const size_t kMemory = 2 << 20;
   CPsScanner scanner(paths.data(), paths.size());
   CImportedDrawing drawing;
