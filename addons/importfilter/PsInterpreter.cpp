@@ -52,6 +52,7 @@ enum CPsInterpreter::Op : int {
   kCloseFile, kStatus, kEexec,
   // Constants pushed for queries.
   kPushZero, kPushTrue, kPushFalse, kPushVmStatus, kPushLevel, kPushDash,
+  kPushPageDevice,
   // Operators that only take their operands (the count follows the base).
   kDiscard0 = 1000,
   // Numeric settings of the graphics state, set and asked for (CPsGraphicsStates::Setting
@@ -161,6 +162,7 @@ const OperatorName kOperators[] = {
   {"currentglobal", CPsInterpreter::kPushFalse},
   {"currentpacking", CPsInterpreter::kPushFalse}, {"vmstatus", CPsInterpreter::kPushVmStatus},
   {"languagelevel", CPsInterpreter::kPushLevel}, {"currentdash", CPsInterpreter::kPushDash},
+  {"currentpagedevice", CPsInterpreter::kPushPageDevice},
   {"currentstrokeadjust", CPsInterpreter::kPushFalse},
   {"currentoverprint", CPsInterpreter::kPushFalse},
   {"setlinewidth", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kLineWidth},
@@ -1160,6 +1162,19 @@ int CPsInterpreter::FontOfDictionary(const Object& dict) {
   return m_fonts.Add(std::move(tables), glyphs, matrix);
 }
 
+CPsInterpreter::Object CPsInterpreter::FontEntries(const Object& font) {
+  // A standard font's usual box (Helvetica's), in a character space of 1000 units to the em.
+  static const double kBox[4] = {-166, -225, 1000, 931};
+  Object box[4];
+  for (int i = 0; i < 4; ++i) box[i] = PsObject::Of(PsObject::kNumber, kBox[i]);
+  const int index = FontIndex(font);
+  const Object dict = m_arena.NewDictionary();
+  m_arena.Put(dict, Name("FontBBox"), m_arena.NewArray(box, 4));
+  m_arena.Put(dict, Name("FontMatrix"), MatrixObject(m_fonts.ThousandthsMatrix(index)));
+  m_arena.Put(dict, Name("FontType"), PsObject::Of(PsObject::kNumber, m_fonts.Get(index) ? 42 : 1));
+  return dict;
+}
+
 CPsInterpreter::Object CPsInterpreter::FontObject(int font) {
   return PsObject::Of(PsObject::kFont, font);
 }
@@ -1740,7 +1755,8 @@ void CPsInterpreter::RunDictionaryOperator(int op) {
     }
     case kKnown: {
       if (!Pop(&b) || !Pop(&a)) return;
-      // A font, or a dictionary of an operator the read does not know, holds nothing.
+      if (a.type == PsObject::kFont) a = FontEntries(a);
+      // A dictionary of an operator the read does not know holds nothing.
       if (a.type != PsObject::kDict) return PushBool(false);
       if (OwnDictionary(a)) return PushBool(m_arena.Find(a, KeyOf(b)) != nullptr);
       // The read's definitions stand for the system's dictionary too.
@@ -1752,8 +1768,9 @@ void CPsInterpreter::RunDictionaryOperator(int op) {
       return Push(m_arena.NewDictionary());
     case kBegin:
       if (!Pop(&a)) return;
-      // A font, or a dictionary of an operator the read does not know, is one the read does not
-      // keep: its definitions go to a dictionary of their own.
+      if (a.type == PsObject::kFont) a = FontEntries(a);
+      // A dictionary of an operator the read does not know is one the read does not keep: its
+      // definitions go to a dictionary of their own.
       if (a.type != PsObject::kDict) a = m_arena.NewDictionary();
       if (m_dictionaries.size() >= kDeepestDictionaries) return TooComplex();
       m_dictionaries.push_back(a);
@@ -1834,6 +1851,7 @@ void CPsInterpreter::RunArrayOperator(int op) {
       return PushNumber(0, true);
     case kGet:
       if (!Pop(&b) || !Pop(&a)) return;
+      if (a.type == PsObject::kFont) a = FontEntries(a);
       if (a.type == PsObject::kArray && b.type == PsObject::kNumber) {
         const Object* items = m_arena.Elements(a);
         if (!items || b.number < 0 || b.number >= a.length) return Fail();
@@ -2258,10 +2276,19 @@ void CPsInterpreter::RunFileOperator(int op) {
       for (int i = 0; i < 3; ++i) PushNumber(0, true);
       return;
     case kPushLevel:
-      return PushNumber(2, true);
+      // Level 3: cairo's pages refuse to print on less.
+      return PushNumber(3, true);
     case kPushDash:
       Push(m_arena.NewArray(size_t(0)));
       return PushNumber(0, true);
+    case kPushPageDevice: {
+      // A page of A4, which programs compare with the page they want before they set it.
+      const Object size[2] = {PsObject::Of(PsObject::kNumber, 595),
+                              PsObject::Of(PsObject::kNumber, 842)};
+      a = m_arena.NewDictionary();
+      m_arena.Put(a, Name("PageSize"), m_arena.NewArray(size, 2));
+      return Push(a);
+    }
     default:
       return;
   }

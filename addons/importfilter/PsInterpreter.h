@@ -192,6 +192,9 @@ private:
   void Show(int op);
   // The font of a font dictionary: its own when it is a Type 42 font that reads, else none.
   int FontOfDictionary(const Object& dict);
+  // What programs read from a font's dictionary (FontBBox, FontMatrix, FontType), as a new
+  // dictionary: every font answers with a standard font's box in thousandths of its em.
+  Object FontEntries(const Object& font);
   static Object FontObject(int font);
   static int FontIndex(const Object& font);
   // The string in the current font from the current point, each character moved on by (ax, ay)

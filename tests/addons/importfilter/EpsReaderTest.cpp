@@ -173,6 +173,15 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
        "", 0},
       {"0 0.6 0 setrgbcolor currenthsbcolor sethsbcolor" + square + " fill", 3600, 60, 0x009900, "",
        0},
+      {"0.8 0.2 0.4" + hsb, 3600, 60, 0xCC3366, "", 0},
+      {"0.2 0.8 0.4" + hsb, 3600, 60, 0x33CC66, "", 0},
+      {"0.4 0.2 0.8" + hsb, 3600, 60, 0x6633CC, "", 0},
+      // libplot places text by its font's box; cairo's pages ask for the page and the level.
+      {"/f /Times-Roman findfont 24 scalefont def /d f begin 0 /FontBBox load 1 get FontMatrix end"
+       " transform exch pop def currentpagedevice /PageSize get aload pop pop pop languagelevel"
+       " 3 lt { quit } if" +
+           square + " fill",
+       3600, 60, 0, "", 0},
       {"0.6 setlinewidth 0 0 currentlinewidth setrgbcolor" + square + " fill", 3600, 60, 0x000099,
        "", 0},
       {"/shd { dup dup currentrgbcolor 4 -2 roll mul 4 -2 roll mul 4 -2 roll mul setrgbcolor } def"
