@@ -481,13 +481,14 @@ TEST(EpsReader, IllustratorFilesAreReadByTheirOwnOperators) {
       "*u\n0 0 0 1 k\n150 10 m 190 10 l 190 50 l 150 50 l h\n"
       "160 20 m 160 40 l 180 40 l 180 20 l f\n*U\n"
       "1 1 0 0 (Custom Blue) 0 X\n20 80 m\n30 90 40 80 v\n50 70 60 80 y\nS\n"
+      "1 1 0 0 (Custom Blue) 0.5 X\n70 80 m 90 80 l S\n"
       "0 0 m 200 0 l 200 100 l 0 100 l h W n\n"
       "0 To 1 0 0 1 10 10 0 Tp TP (Text) Tx TO\n"
       "%AI5_BeginRaster\n() 1 1 XI junk ) ( {\n%AI5_EndRaster\n"
       "%%Trailer\n";
   Reading reading = Read(kPostScript, ai);
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
-  ASSERT_EQ(3u, reading.curves.size());
+  ASSERT_EQ(4u, reading.curves.size());
   EXPECT_EQ(0xFF0000u, reading.curves[0].colour);
   EXPECT_TRUE(reading.curves[0].solid);
   EXPECT_EQ(1, reading.curves[0].closedSubpaths);
@@ -504,6 +505,8 @@ TEST(EpsReader, IllustratorFilesAreReadByTheirOwnOperators) {
   EXPECT_NEAR(Y(80), stroked.points[1].y, 1e-4);
   EXPECT_NEAR(X(60), stroked.points[5].x, 1e-4);
   EXPECT_NEAR(Y(80), stroked.points[5].y, 1e-4);
+  // The custom colour at half its tint: half its cyan and magenta.
+  EXPECT_EQ(0x8080FFu, reading.curves[3].colour);
   EXPECT_EQ(1, reading.report.texts);
   EXPECT_EQ(1, reading.report.images);
 }
