@@ -213,6 +213,9 @@ const uint32_t kFileHex = 4;         // ends at ">"
 const uint32_t kFileCompressed = 8;  // its length cannot be known from the data
 const uint32_t kFileMarked = 16;     // ends at the end mark in its storage
 
+// The mark of "[" and "<<", told from the mark operator's: a file that ends with one open was cut.
+const double kOpenBracket = 1;
+
 // A name's entries in the tables beside its text.
 const size_t kNameBytes = 64;
 
@@ -412,7 +415,12 @@ void CPsInterpreter::Run() {
 }
 
 bool CPsInterpreter::LeftUnfinished() const {
-  return !m_dictionaries.empty() || m_states.Depth() > 1 || !m_states.Path().IsEmpty();
+  // A lone move (the point after a text, say) is no path; dictionaries begun and states saved
+  // are often left so by complete files, whose programs end them after the drawing.
+  if (m_states.Path().Size() > 1) return true;
+  for (const Object& object : m_stack)
+    if (object.type == PsObject::kMark && object.number == kOpenBracket) return true;
+  return false;
 }
 
 void CPsInterpreter::CollectIfDue() {
@@ -1397,7 +1405,7 @@ void CPsInterpreter::RunStackOperator(int op) {
     case kMark:
     case kArrayBegin:
     case kDictBegin:
-      Push(PsObject::Of(PsObject::kMark));
+      Push(PsObject::Of(PsObject::kMark, op == kMark ? 0 : kOpenBracket));
       return;
     case kClearToMark:
     case kCountToMark: {

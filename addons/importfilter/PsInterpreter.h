@@ -29,7 +29,7 @@
 // more and frees the rest when the read ends. An operator without its operands, of the wrong kind,
 // or unbalanced brackets are damage at the current line. Operators it does not know are passed
 // over, and the first is named in the report. A file that ends, before its %%Trailer or %%EOF,
-// inside a string, procedure or font, with dictionaries begun, states saved or a path not painted,
+// inside a string, procedure, array, dictionary or font, or with a path built and not painted,
 // ends early at its last line: what it painted before is kept.
 #pragma once
 
@@ -214,8 +214,8 @@ private:
   void Fail();
   void TooComplex();
   bool Stopped() const { return m_failed || m_exit || m_stop || m_ended || m_budget.Exhausted(); }
-  // Whether the drawing was left unfinished at the file's end: dictionaries begun, graphics
-  // states saved, or a path not painted.
+  // Whether the drawing was left unfinished at the file's end: an array or dictionary begun
+  // with "[" or "<<" and not ended, or a path built and not painted.
   bool LeftUnfinished() const;
 
   CPsScanner& m_scanner;

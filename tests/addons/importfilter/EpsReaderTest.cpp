@@ -261,8 +261,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   EXPECT_EQ(0, kept.curves[0].points[2].flags & kPointOnCurve);
 }
 
-// A file that stops inside its drawing says where; one that stops between drawings is whole.
-// Here nothing else is left open: no dictionary begun, no graphics state saved.
+// A file that stops inside its drawing (a path, array or dictionary not ended) says where; one
+// that stops between drawings is whole, whatever dictionaries or graphics states are left open.
 TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
   const std::string head =
       "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 100\n%%EndComments\n"
@@ -279,6 +279,10 @@ TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
       {head + "80 90 lineto", kImportEndedEarly, 6, 1},
       {head + "stroke\n", kImportRead, 0, 2},
       {head + "stroke", kImportRead, 0, 2},
+      {head + "stroke\n/s save def 50 dict begin gsave 10 10 moveto\nshowpage\n", kImportRead, 0,
+       2},
+      {head + "stroke\n[ 1 2", kImportEndedEarly, 7, 2},
+      {head + "stroke\n<< /a 1", kImportEndedEarly, 7, 2},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, c.file);
