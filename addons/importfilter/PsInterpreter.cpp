@@ -1239,6 +1239,14 @@ void CPsInterpreter::Image(int op) {
   if (op != kColorImage && TopIs(PsObject::kDict)) {
     Object dict;
     Pop(&dict);
+    // A masked image (type 3) keeps the picture's own dictionary under DataDict, and the mask's
+    // data, when it has data of its own, under MaskDict; the mask is read after the picture.
+    const Object* mask = Find(dict, "MaskDict");
+    const Object* maskSource = mask && mask->type == PsObject::kDict ? Find(*mask, "DataSource")
+                                                                     : nullptr;
+    const Object maskData = maskSource ? *maskSource : Object();
+    const Object* picture = Find(dict, "DataDict");
+    if (picture && picture->type == PsObject::kDict) dict = *picture;
     auto number = [&](const char* key, double fallback) {
       const Object* value = Find(dict, key);
       return value && value->type == PsObject::kNumber ? value->number : fallback;
@@ -1255,6 +1263,7 @@ void CPsInterpreter::Image(int op) {
       sourceArray = source;
     else if (found)
       sources.push_back(source);
+    if (maskSource) sources.push_back(maskData);
   } else {
     double count = 1;
     bool multi = false;

@@ -441,13 +441,16 @@ TEST(EpsReader, TextAndImagesAreCountedAndTheirDataSteppedOver) {
                "9jqo^BlbD-{)(}%/~>\n"
                "2 1 8 [2 0 0 1 0 0] {currentfile 6 string readstring pop} false 3 colorimage\n"
                "){(}%/\n"
+               "/h { currentfile /ASCIIHexDecode filter } def << /ImageType 3 /InterleaveType 3\n"
+               " /DataDict << /Width 2 /Height 1 /DataSource h >> /MaskDict << /DataSource h >>\n"
+               ">> image\n00ff>\n80>\n"
                "mark currentfile eexec\n\x8a\xff(){}\n"
                "0000000000000000000000000000000000000000000000000000000000000000\n"
                "cleartomark\n"
                "10 10 moveto 20 10 lineto stroke\n"));
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
   EXPECT_EQ(1, reading.report.texts);
-  EXPECT_EQ(3, reading.report.images);
+  EXPECT_EQ(4, reading.report.images);
   ASSERT_EQ(1u, reading.curves.size());
   ExpectBox(X(10), Y(10), X(20), Y(10), reading.curves[0].box, "after the data");
 }
