@@ -322,6 +322,8 @@ CPsInterpreter::Object CPsInterpreter::OperatorObject(int op) {
 }
 
 const CPsInterpreter::Object* CPsInterpreter::Lookup(int name) {
+  // Operators' names are seldom defined again: most lookups end here.
+  if (!m_arena.EverKey(name)) return nullptr;
   return FindDefined(PsObject::Of(PsObject::kName, name), nullptr);
 }
 

@@ -192,6 +192,9 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
   const Case cases[] = {
       {"10 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportRead},
       {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
+      // Operators' names under five dictionaries begun: none defines them, none is searched.
+      {"5 { 1 dict begin /x 0 def } repeat 100000 { 1 2 exch pop pop } repeat" + stroke, 1000000,
+       kImportRead},
       {crossing + stroke, 20000000, kImportRead},
       {crossing + stroke, 1000000, kImportTooComplex},
       // Sixty circles of 2,000 corners inside each other: too many to hold up against each
