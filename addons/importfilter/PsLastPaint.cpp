@@ -1,87 +1,97 @@
 #include "addons/importfilter/PsLastPaint.h"
 
-#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "model/geometry/PointRecord.h"
 
 namespace {
 
-const uint64_t kFnvOffset = 14695981039346656037ull;
-const uint64_t kFnvPrime = 1099511628211ull;
+bool SamePlace(const ImportPathPoint& a, const ImportPathPoint& b) {
+  return std::fabs(a.x - b.x) <= CPsLastPaint::kTolerance &&
+         std::fabs(a.y - b.y) <= CPsLastPaint::kTolerance;
+}
 
-uint64_t Mix(uint64_t hash, const void* bytes, size_t count) {
-  const unsigned char* at = static_cast<const unsigned char*>(bytes);
-  for (size_t i = 0; i < count; ++i) hash = (hash ^ at[i]) * kFnvPrime;
-  return hash;
+size_t Bytes(const std::vector<ImportPathPoint>& points, const std::vector<size_t>& starts) {
+  return points.capacity() * sizeof(ImportPathPoint) + starts.capacity() * sizeof(size_t);
 }
 
 }  // namespace
 
 CPsLastPaint::~CPsLastPaint() {
-  m_budget->Release((m_painted.capacity() + m_prints.capacity()) * sizeof(uint64_t));
+  Release(&m_painted);
+  Release(&m_now);
 }
 
-uint64_t CPsLastPaint::SubpathPrint(const ImportPathPoint* points, size_t count) {
-  // A line back to the start (or the point a close adds there) and lines of no length are left
-  // out: programs close the fill and the border of one shape differently.
-  while (count > 1 && IsOnCurvePoint(points[count - 1].flags) &&
-         points[count - 1].x == points[0].x && points[count - 1].y == points[0].y)
-    --count;
-  uint64_t hash = kFnvOffset;
-  for (size_t i = 0; i < count; ++i) {
-    const ImportPathPoint& p = points[i];
-    if (i > 0 && IsOnCurvePoint(p.flags) && p.x == points[i - 1].x && p.y == points[i - 1].y)
-      continue;
-    const unsigned char control = IsControlPoint(p.flags) ? 1 : 0;
-    hash = Mix(hash, &p.x, sizeof p.x);
-    hash = Mix(hash, &p.y, sizeof p.y);
-    hash = Mix(hash, &control, 1);
-  }
-  return hash;
+void CPsLastPaint::Release(Outline* outline) {
+  m_budget->Release(Bytes(outline->points, outline->starts));
+  *outline = Outline();
 }
 
-bool CPsLastPaint::Fingerprint(const CImportPath& path) {
-  if (m_printsGeneration == path.Generation() && !m_prints.empty()) return true;
+bool CPsLastPaint::Take(const CImportPath& path) {
+  if (m_nowGeneration == path.Generation() && !m_now.starts.empty()) return true;
   const std::vector<ImportPathPoint>& points = path.Points();
-  if (!m_budget->Work(points.size())) return false;
-  std::vector<uint64_t> prints;
+  if (points.size() > kMostPoints || !m_budget->Work(points.size())) return false;
+  Outline now;
+  now.points.reserve(points.size());
   for (size_t begin = 0, end; begin < points.size(); begin = end) {
     end = begin + 1;
     while (end < points.size() && !IsSubpathStart(points[end].flags)) ++end;
-    if (end - begin > 1) prints.push_back(SubpathPrint(&points[begin], end - begin));
+    // A line back to the start (or the point a close adds there) and lines of no length are
+    // left out: programs close the fill and the border of one shape differently.
+    size_t last = end;
+    while (last > begin + 1 && IsOnCurvePoint(points[last - 1].flags) &&
+           SamePlace(points[last - 1], points[begin]))
+      --last;
+    if (last == begin + 1) continue;  // a lone move
+    now.starts.push_back(now.points.size());
+    for (size_t i = begin; i < last; ++i) {
+      if (i > begin && IsOnCurvePoint(points[i].flags) && SamePlace(points[i], points[i - 1]))
+        continue;
+      now.points.push_back(
+          {points[i].x, points[i].y, IsControlPoint(points[i].flags) ? BYTE(0) : BYTE(1)});
+    }
   }
-  Keep(&prints);
-  m_printsGeneration = path.Generation();
-  return !m_budget->Exhausted();
+  Release(&m_now);
+  if (!m_budget->Charge(Bytes(now.points, now.starts))) return false;
+  m_now = std::move(now);
+  m_nowGeneration = path.Generation();
+  return !m_now.starts.empty();
 }
 
-void CPsLastPaint::Keep(std::vector<uint64_t>* prints) {
-  m_budget->Release(m_prints.capacity() * sizeof(uint64_t));
-  std::vector<uint64_t>().swap(m_prints);
-  if (m_budget->Charge(prints->capacity() * sizeof(uint64_t))) m_prints.swap(*prints);
+bool CPsLastPaint::Matches(const Outline& outline, size_t first, size_t count) const {
+  if (first + count > outline.starts.size() || count != m_now.starts.size()) return false;
+  const size_t from = outline.starts[first];
+  const size_t to = first + count < outline.starts.size() ? outline.starts[first + count]
+                                                          : outline.points.size();
+  if (to - from != m_now.points.size()) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (outline.starts[first + i] - from != m_now.starts[i]) return false;
+  for (size_t i = 0; i < m_now.points.size(); ++i) {
+    const ImportPathPoint &a = outline.points[from + i], &b = m_now.points[i];
+    if (a.flags != b.flags || !SamePlace(a, b)) return false;
+  }
+  return true;
 }
 
 bool CPsLastPaint::Repeats(const CImportPath& path, bool filled, const CPsOutlines::Clip& clip) {
-  if (m_painted.empty() || clip != m_clip) return false;
+  if (m_generation == 0 || clip != m_clip) return false;
   if (path.Generation() == m_generation) return true;
-  if (!Fingerprint(path) || m_prints.empty()) return false;
-  if (m_prints == m_painted) return true;
+  if (m_painted.starts.empty() || !Take(path)) return false;
+  if (Matches(m_painted, 0, m_painted.starts.size())) return true;
   // A stroke of the filled path's next sub-paths.
-  if (filled || !m_filled || m_prints.size() > m_painted.size() - m_stroked ||
-      !std::equal(m_prints.begin(), m_prints.end(), m_painted.begin() + m_stroked))
-    return false;
-  m_stroked += m_prints.size();
+  if (filled || !m_filled || !Matches(m_painted, m_stroked, m_now.starts.size())) return false;
+  m_stroked += m_now.starts.size();
   return true;
 }
 
 void CPsLastPaint::Added(const CImportPath& path, bool filled, bool shaped,
                          const CPsOutlines::Clip& clip, size_t first, size_t end) {
-  if (!Fingerprint(path)) return;
-  m_budget->Release(m_painted.capacity() * sizeof(uint64_t));
-  m_painted = std::move(m_prints);  // the memory paid for goes with it
-  std::vector<uint64_t>().swap(m_prints);
-  m_printsGeneration = 0;
+  Release(&m_painted);
+  if (Take(path)) {
+    std::swap(m_painted, m_now);  // the memory paid for goes with it
+    m_nowGeneration = 0;
+  }
   m_generation = path.Generation();
   m_stroked = 0;
   m_clip = clip;

@@ -3,15 +3,16 @@
 // shape with a border as its path filled and then stroked (or the other way round): the path
 // kept for both (gsave fill grestore stroke), built afresh for the border in a graphics state of
 // its own (LibreOffice, cairo, libplot), or, for a shape with holes, filled whole and stroked one
-// sub-path at a time (LibreOffice). Paths are compared by their points in device space, each
-// sub-path by a 64-bit fingerprint of its points (lone moves left out, and how it is closed), and
-// only within the same clip: what a clip cut differs from the path.
+// sub-path at a time (LibreOffice). Paths are compared by their points in device space, each to
+// within kTolerance (cairo writes the border in the shape's own coordinates, rounded), without
+// lone moves and whatever closes them, and only within the same clip: what a clip cut differs
+// from the path.
 //
-// The fingerprints are paid for from the read's budget (work to make them, memory while they are
-// kept); an unchanged path (the same generation) is known to repeat without them.
+// A path of more than kMostPoints points repeats only unchanged (the same generation); smaller
+// ones are kept for the comparison, their memory paid for from the read's budget while they
+// are kept, the work of each comparison too.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "addons/importfilter/ImportPath.h"
@@ -20,6 +21,9 @@
 
 class CPsLastPaint {
 public:
+  static constexpr double kTolerance = 0.005;  // millimetres
+  static const size_t kMostPoints = 100000;
+
   // The budget must outlive the object.
   explicit CPsLastPaint(CPsBudget* budget) : m_budget(budget) {}
   ~CPsLastPaint();
@@ -43,25 +47,30 @@ public:
   size_t End() const { return m_end; }
 
 private:
-  // A sub-path's fingerprint: its points, each on the outline or a control point.
-  static uint64_t SubpathPrint(const ImportPathPoint* points, size_t count);
-  // The fingerprints of the path's sub-paths into m_prints, paid for; false when the budget
-  // runs out.
-  bool Fingerprint(const CImportPath& path);
-  void Keep(std::vector<uint64_t>* prints);
+  // A path's sub-paths as compared: their points (on the outline or control points) and where
+  // each sub-path starts among them.
+  struct Outline {
+    std::vector<ImportPathPoint> points;
+    std::vector<size_t> starts;
+  };
+  // The path's outline into m_now, paid for; false when it is too large or the budget runs out.
+  bool Take(const CImportPath& path);
+  // Whether count sub-paths of the outline from its sub-path first are those of m_now.
+  bool Matches(const Outline& outline, size_t first, size_t count) const;
+  void Release(Outline* outline);
 
   CPsBudget* m_budget;
-  // The path painted last: its generation, its sub-paths' fingerprints and how many of them
-  // later strokes repeated.
+  // The path painted last: its generation, its outline (none when too large) and how many of
+  // its sub-paths later strokes repeated.
   unsigned m_generation = 0;
-  std::vector<uint64_t> m_painted;
+  Outline m_painted;
   size_t m_stroked = 0;
   CPsOutlines::Clip m_clip;
   bool m_filled = false;
   bool m_shaped = false;
   size_t m_first = 0;
   size_t m_end = 0;
-  // The fingerprints of the path painted now, and its generation.
-  std::vector<uint64_t> m_prints;
-  unsigned m_printsGeneration = 0;
+  // The outline of the path painted now, and its generation.
+  Outline m_now;
+  unsigned m_nowGeneration = 0;
 };

@@ -469,7 +469,8 @@ def painted_twice_and_rounded():
                             '160mm" height="100mm" viewBox="0 0 160 100')
     write("bordered.svg", head +
           '<rect x="10" y="10" width="40" height="25" fill="#ff0000" stroke="#000000"/>\n'
-          '<ellipse cx="80" cy="22" rx="20" ry="12" fill="#0000ff" stroke="#00ff00"/>\n'
+          '<ellipse cx="80" cy="22" rx="20" ry="12" fill="#0000ff" stroke="#00ff00"'
+          ' transform="rotate(30 80 22)"/>\n'
           '<path d="M 120 10 L 150 10 L 135 40 Z" fill="#ffff00" stroke="#000000"/>\n'
           '<rect x="10" y="50" width="40" height="30" rx="6" fill="#ff00ff" stroke="#0000ff"/>\n'
           '<circle cx="140" cy="70" r="12" fill="none" stroke="#ff0000" stroke-width="3"/>\n'
@@ -494,7 +495,9 @@ def painted_twice_and_rounded():
         with open(os.path.join(FOLDER, eps)) as whole:
             text = whole.read()
         write(eps.replace(".eps", "-cut.eps"), text[:text.index(end)])
-    filled = [((10, 10, 50, 35), 1000.0, RED), ((60, 10, 100, 34), math.pi * 240, BLUE),
+    # The turned ellipse's border is written in its own turned coordinates, rounded.
+    w, h = math.sqrt(20 ** 2 * 0.75 + 12 ** 2 * 0.25), math.sqrt(20 ** 2 * 0.25 + 12 ** 2 * 0.75)
+    filled = [((10, 10, 50, 35), 1000.0, RED), ((80 - w, 22 - h, 80 + w, 22 + h), math.pi * 240, BLUE),
               ((120, 10, 150, 40), 450.0, 0xFFFF00), ((60, 70, 100, 90), 300.0, 0x008000),
               ((10, 50, 50, 80), 1200 - (4 - math.pi) * 36, MAGENTA), ((128, 58, 152, 82), -1, -1)]
     for file in ("bordered.eps", "bordered.ps", "bordered-cut.eps", "bordered.ai", "bordered-lo.eps",
