@@ -32,8 +32,20 @@ bool CPsLastPaint::Take(const CImportPath& path) {
   if (m_nowGeneration == path.Generation() && !m_now.starts.empty()) return true;
   const std::vector<ImportPathPoint>& points = path.Points();
   if (points.size() > kMostPoints || !m_budget->Work(points.size())) return false;
-  Outline now;
-  now.points.reserve(points.size());
+  // The outline's room is kept from path to path, and paid for as it grows.
+  Outline& now = m_now;
+  const size_t held = Bytes(now.points, now.starts);
+  m_nowGeneration = 0;
+  now.points.clear();
+  now.starts.clear();
+  if (points.size() > now.points.capacity()) {
+    Outline larger;
+    if (!m_budget->Charge(points.size() * (sizeof(ImportPathPoint) + sizeof(size_t)))) return false;
+    larger.points.reserve(points.size());
+    larger.starts.reserve(points.size());
+    std::swap(now, larger);
+    m_budget->Release(held);
+  }
   for (size_t begin = 0, end; begin < points.size(); begin = end) {
     end = begin + 1;
     while (end < points.size() && !IsSubpathStart(points[end].flags)) ++end;
@@ -52,11 +64,8 @@ bool CPsLastPaint::Take(const CImportPath& path) {
           {points[i].x, points[i].y, IsControlPoint(points[i].flags) ? BYTE(0) : BYTE(1)});
     }
   }
-  Release(&m_now);
-  if (!m_budget->Charge(Bytes(now.points, now.starts))) return false;
-  m_now = std::move(now);
   m_nowGeneration = path.Generation();
-  return !m_now.starts.empty();
+  return !now.starts.empty();
 }
 
 bool CPsLastPaint::Matches(const Outline& outline, size_t first, size_t count) const {
@@ -77,7 +86,13 @@ bool CPsLastPaint::Matches(const Outline& outline, size_t first, size_t count) c
 bool CPsLastPaint::Repeats(const CImportPath& path, bool filled, const CPsOutlines::Clip& clip) {
   if (m_generation == 0 || clip != m_clip) return false;
   if (path.Generation() == m_generation) return true;
-  if (m_painted.starts.empty() || !Take(path)) return false;
+  if (m_painted.starts.empty()) return false;
+  // Most paths are another: their start is neither the last one's nor that of its next sub-path.
+  const ImportPathPoint& start = path.Points()[0];
+  const size_t next = m_stroked < m_painted.starts.size() ? m_painted.starts[m_stroked] : 0;
+  if (!SamePlace(start, m_painted.points[0]) && !SamePlace(start, m_painted.points[next]))
+    return false;
+  if (!Take(path)) return false;
   if (Matches(m_painted, 0, m_painted.starts.size())) return true;
   // A stroke of the filled path's next sub-paths.
   if (filled || !m_filled || !Matches(m_painted, m_stroked, m_now.starts.size())) return false;
@@ -87,11 +102,10 @@ bool CPsLastPaint::Repeats(const CImportPath& path, bool filled, const CPsOutlin
 
 void CPsLastPaint::Added(const CImportPath& path, bool filled, bool shaped,
                          const CPsOutlines::Clip& clip, size_t first, size_t end) {
-  Release(&m_painted);
-  if (Take(path)) {
-    std::swap(m_painted, m_now);  // the memory paid for goes with it
-    m_nowGeneration = 0;
-  }
+  // The outlines change places: the one painted before lends its room to the next path.
+  if (!Take(path)) m_now.starts.clear();
+  std::swap(m_painted, m_now);
+  m_nowGeneration = 0;
   m_generation = path.Generation();
   m_stroked = 0;
   m_clip = clip;
