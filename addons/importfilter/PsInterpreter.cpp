@@ -322,8 +322,12 @@ CPsInterpreter::Object CPsInterpreter::OperatorObject(int op) {
 }
 
 const CPsInterpreter::Object* CPsInterpreter::Lookup(int name) {
-  // Operators' names are seldom defined again: most lookups end here.
-  if (!m_arena.EverKey(name)) return nullptr;
+  // A name no dictionary ever held (most operators' names) is defined nowhere: one step, however
+  // many dictionaries are begun.
+  if (!m_arena.EverKey(name)) {
+    Spend(1);
+    return nullptr;
+  }
   return FindDefined(PsObject::Of(PsObject::kName, name), nullptr);
 }
 
