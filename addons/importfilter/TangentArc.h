@@ -2,8 +2,7 @@
 // one from the current point p0 to p1 and the one from p1 to p2, between the points where it
 // touches them (tangent points t1 on the first line, t2 on the second), all in user space. The
 // arc turns the short way round, less than half a turn. A radius of 0, or lines that go on
-// straight or turn straight back, leave no arc: both tangent points are p1. A negative radius
-// puts the tangent points behind p1 on each line, as PostScript interpreters do.
+// straight or turn straight back, leave no arc: both tangent points are p1.
 #pragma once
 
 #include "addons/importfilter/ImportMatrix.h"

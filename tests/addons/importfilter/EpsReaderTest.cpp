@@ -182,6 +182,9 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
        " 3 lt { quit } if" +
            square + " fill",
        3600, 60, 0, "", 0},
+      {Type42Font() + "/T42 findfont 100 scalefont /FontMatrix get 0 get 10 mul setgray" + square +
+           " fill",
+       3600, 60, 0xFFFFFF, "", 0},
       {"0.6 setlinewidth 0 0 currentlinewidth setrgbcolor" + square + " fill", 3600, 60, 0x000099,
        "", 0},
       {"/shd { dup dup currentrgbcolor 4 -2 roll mul 4 -2 roll mul 4 -2 roll mul setrgbcolor } def"
@@ -239,6 +242,9 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {" 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto 0 0 lineto closepath fill" + square +
            " stroke",
        3600, 60, 0, "", 0},
+      // Paths of more points than are kept are compared only unchanged.
+      {"/p { 0 0 moveto 1 1 100000 { 6e-4 mul 60 lineto } for closepath } def p eofill p stroke",
+       -1, 60, 0, "", 0, 2},
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
@@ -534,6 +540,7 @@ TEST(EpsReader, DamagedFilesAndFilesOfOtherKindsGiveNothing) {
       {Eps("/a /b cvx def /b /a cvx def a\n"), kImportTooComplex, 0},
       {Eps("100000000 array\n"), kImportTooComplex, 0},
       {Eps("1 0 div\n"), kImportDamaged, 4},
+      {Eps("20 10 moveto 20 10 30 10 5 arcto\n"), kImportDamaged, 4},
       {Eps("/Times findfont setfont (only text) show\n"), kImportNothingToRead, 0},
       {"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", kImportPdfIllustrator, 0},
       {"not PostScript at all", kImportNotThisKind, 0},
