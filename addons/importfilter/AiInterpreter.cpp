@@ -139,11 +139,22 @@ void CAiInterpreter::PaintPath(Paint paint, bool close) {
   }
   if (!m_clipping && paint != kNoPaint && !m_path.IsEmpty()) {
     const bool filled = paint != kStroke;
-    const size_t bytes = CImportedDrawing::CurveBytes(m_path.Size());
-    if (!m_budget.Charge(bytes) || !m_budget.Work(m_path.Size())) return TooComplex();
-    if (!m_drawing->AddPath(m_path, filled ? m_fillColour : m_strokeColour, filled))
-      m_budget.Release(bytes);
+    if (m_lastPaint.Repeats(m_path, filled, nullptr)) {
+      if (filled && !m_lastPaint.Filled()) {
+        m_drawing->Fill(m_lastPaint.First(), m_lastPaint.End(), m_fillColour);
+        m_lastPaint.MarkFilled();
+      }
+    } else {
+      const size_t bytes = CImportedDrawing::CurveBytes(m_path.Size());
+      if (!m_budget.Charge(bytes) || !m_budget.Work(m_path.Size())) return TooComplex();
+      const size_t first = m_drawing->CurveCount();
+      if (m_drawing->AddPath(m_path, filled ? m_fillColour : m_strokeColour, filled))
+        m_lastPaint.Added(m_path, filled, false, nullptr, first, m_drawing->CurveCount());
+      else
+        m_budget.Release(bytes);
+    }
   }
+  if (m_budget.Exhausted()) return TooComplex();
   if (m_drawing->TooComplex()) return TooComplex();
   m_path.Clear();
   m_clipping = false;

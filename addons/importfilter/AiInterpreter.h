@@ -13,7 +13,9 @@
 // The path and the painted curves are paid for as the PostScript reader pays for them (the
 // budget's memory for the points, the path's room and each curve, its work for each painted
 // point): a file of more is too complex, and so is a path of more points than a path holds. A
-// file that ends inside a path, a compound path or a text ends early.
+// file that ends inside a path, a compound path or a text ends early. A path filled and then
+// stroked again (or the other way round), as Ghostscript's ps2ai writes a shape with a border,
+// is one shape (CPsLastPaint).
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@
 #include "addons/importfilter/ImportPath.h"
 #include "addons/importfilter/ImportedDrawing.h"
 #include "addons/importfilter/PsBudget.h"
+#include "addons/importfilter/PsLastPaint.h"
 #include "addons/importfilter/PsScanner.h"
 #include "media/ImportFilterDll.h"
 
@@ -32,7 +35,11 @@ public:
 
   CAiInterpreter(CPsScanner& scanner, CImportedDrawing* drawing, ImportFilterReport* report,
                  size_t work, size_t memory)
-      : m_scanner(scanner), m_drawing(drawing), m_report(report), m_budget(work, memory) {}
+      : m_scanner(scanner),
+        m_drawing(drawing),
+        m_report(report),
+        m_budget(work, memory),
+        m_lastPaint(&m_budget) {}
   void Run();
 
 private:
@@ -52,6 +59,7 @@ private:
   CImportedDrawing* m_drawing;
   ImportFilterReport* m_report;
   CPsBudget m_budget;
+  CPsLastPaint m_lastPaint;
   size_t m_paidPoints = 0;  // of the path's room, which it keeps when it is cleared
   // Operands: numbers, and NaN for anything else (strings, names, arrays).
   std::vector<double> m_operands;

@@ -17,10 +17,10 @@ const int kChinese = 2052;
 // The file kinds the filter reads, in the file dialog's filter syntax. CUT files are not read:
 // nothing says what they hold.
 const char kChineseFilters[] =
-    "PostScript 文件 (*.EPS;*.AI)|*.EPS;*.AI|HP-GL 绘图文件 (*.PLT)|*.PLT|"
+    "PostScript 文件 (*.EPS;*.PS;*.AI)|*.EPS;*.PS;*.AI|HP-GL 绘图文件 (*.PLT)|*.PLT|"
     "AutoCAD DXF 文件 (*.DXF)|*.DXF|";
 const char kEnglishFilters[] =
-    "PostScript files (*.EPS;*.AI)|*.EPS;*.AI|HP-GL plot files (*.PLT)|*.PLT|"
+    "PostScript files (*.EPS;*.PS;*.AI)|*.EPS;*.PS;*.AI|HP-GL plot files (*.PLT)|*.PLT|"
     "AutoCAD DXF files (*.DXF)|*.DXF|";
 
 // The user interface's language as CanUse was told it, and what the last read met. The editor

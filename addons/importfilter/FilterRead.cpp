@@ -79,7 +79,8 @@ int CFilterRead::KindOf(LPCSTR path) {
   }
   if (!dot) return -1;
   if (::lstrcmpiA(dot, ".PLT") == 0) return kPlotKind;
-  if (::lstrcmpiA(dot, ".EPS") == 0 || ::lstrcmpiA(dot, ".AI") == 0) return kPostScriptKind;
+  if (::lstrcmpiA(dot, ".EPS") == 0 || ::lstrcmpiA(dot, ".PS") == 0 || ::lstrcmpiA(dot, ".AI") == 0)
+    return kPostScriptKind;
   if (::lstrcmpiA(dot, ".CUT") == 0) return kCutKind;
   if (::lstrcmpiA(dot, ".DXF") == 0) return kDxfKind;
   return -1;

@@ -174,6 +174,11 @@ bool CPsArena::Put(const PsObject& dict, const PsObject& key, const PsObject& va
   }
   const bool put = entries->Put(key, value, &touched);
   PayWork(touched);
+  if (put && key.type == PsObject::kName) {
+    const size_t name = static_cast<size_t>(key.number);
+    if (name >= m_keyNames.size()) m_keyNames.resize(name + 1);
+    m_keyNames[name] = true;
+  }
   return put;
 }
 

@@ -53,6 +53,11 @@ public:
   // or the key is null.
   bool Put(const PsObject& dict, const PsObject& key, const PsObject& value);
   void Remove(const PsObject& dict, const PsObject& key);
+  // Whether a name (by its id) was ever put into a dictionary as a key: one that never was is
+  // defined nowhere, and looking it up needs no search.
+  bool EverKey(int name) const {
+    return name >= 0 && static_cast<size_t>(name) < m_keyNames.size() && m_keyNames[name];
+  }
   // Keeps the dictionary's places as they are while forall walks them.
   void BeginWalk(const PsObject& dict);
   void EndWalk(const PsObject& dict);
@@ -103,6 +108,7 @@ private:
   std::vector<std::string> m_strings;
   std::vector<CPsDictionary> m_dictionaries;
   Pool m_pools[kKinds];
+  std::vector<bool> m_keyNames;  // by name id
   size_t m_allocatedSinceCollection = 0;
   size_t m_keptByCollection = 0;
 };

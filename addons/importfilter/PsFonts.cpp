@@ -44,6 +44,13 @@ const CPsFonts::Font* CPsFonts::Get(int font) const {
   return font >= 1 && static_cast<size_t>(font) <= m_fonts.size() ? &m_fonts[font - 1] : nullptr;
 }
 
+ImportMatrix CPsFonts::ThousandthsMatrix(int font) const {
+  const Font* drawn = Get(font);
+  if (!drawn) return ImportMatrix::Scale(0.001, 0.001);
+  const double thousandth = drawn->file->GetMetrics().unitsPerEm / 1000.0;
+  return ImportMatrix::Scale(thousandth, thousandth).Then(drawn->matrix);
+}
+
 int CPsFonts::Find(int name) const {
   const auto found = m_directory.find(name);
   return found == m_directory.end() ? kNoFont : found->second;

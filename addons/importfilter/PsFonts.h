@@ -55,6 +55,9 @@ public:
   int Transformed(int font, const ImportMatrix& change);
   // Null for kNoFont or an index the read never made.
   const Font* Get(int font) const;
+  // The matrix from a character space of 1000 units to the em to user space: the font's own
+  // scale, or, for a font the read cannot draw, that of a standard font not yet scaled.
+  ImportMatrix ThousandthsMatrix(int font) const;
 
   // A glyph's outline (empty for a blank or a glyph that does not read); null when the memory it
   // would hold is not there.

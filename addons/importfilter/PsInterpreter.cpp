@@ -9,6 +9,7 @@
 
 #include "addons/importfilter/ArcBeziers.h"
 #include "addons/importfilter/ImportColour.h"
+#include "addons/importfilter/TangentArc.h"
 #include "model/geometry/PointRecord.h"
 
 // clang-format off
@@ -35,6 +36,7 @@ enum CPsInterpreter::Op : int {
   kTranslate, kScale, kRotate, kTransform, kITransform, kDTransform, kIDTransform,
   // Path and painting.
   kNewPath, kMoveTo, kRMoveTo, kLineTo, kRLineTo, kCurveTo, kRCurveTo, kClosePath, kArc, kArcN,
+  kArcTo, kArct,
   kCurrentPoint, kFill, kEoFill, kStroke, kClip, kEoClip, kRectFill, kRectStroke, kRectClip,
   kInitClip, kFlattenPath, kPathBBox, kShFill, kClipPath,
   // Colour.
@@ -50,6 +52,7 @@ enum CPsInterpreter::Op : int {
   kCloseFile, kStatus, kEexec,
   // Constants pushed for queries.
   kPushZero, kPushTrue, kPushFalse, kPushVmStatus, kPushLevel, kPushDash,
+  kPushPageDevice,
   // Operators that only take their operands (the count follows the base).
   kDiscard0 = 1000,
   // Numeric settings of the graphics state, set and asked for (CPsGraphicsStates::Setting
@@ -121,6 +124,7 @@ const OperatorName kOperators[] = {
   {"rlineto", CPsInterpreter::kRLineTo}, {"curveto", CPsInterpreter::kCurveTo},
   {"rcurveto", CPsInterpreter::kRCurveTo}, {"closepath", CPsInterpreter::kClosePath},
   {"arc", CPsInterpreter::kArc}, {"arcn", CPsInterpreter::kArcN},
+  {"arcto", CPsInterpreter::kArcTo}, {"arct", CPsInterpreter::kArct},
   {"currentpoint", CPsInterpreter::kCurrentPoint}, {"fill", CPsInterpreter::kFill},
   {"eofill", CPsInterpreter::kEoFill}, {"stroke", CPsInterpreter::kStroke},
   {"clip", CPsInterpreter::kClip}, {"eoclip", CPsInterpreter::kEoClip},
@@ -159,6 +163,7 @@ const OperatorName kOperators[] = {
   {"currentglobal", CPsInterpreter::kPushFalse},
   {"currentpacking", CPsInterpreter::kPushFalse}, {"vmstatus", CPsInterpreter::kPushVmStatus},
   {"languagelevel", CPsInterpreter::kPushLevel}, {"currentdash", CPsInterpreter::kPushDash},
+  {"currentpagedevice", CPsInterpreter::kPushPageDevice},
   {"currentstrokeadjust", CPsInterpreter::kPushFalse},
   {"currentoverprint", CPsInterpreter::kPushFalse},
   {"setlinewidth", CPsInterpreter::kSetSetting0 + CPsGraphicsStates::kLineWidth},
@@ -209,6 +214,9 @@ const uint32_t kFileHex = 4;         // ends at ">"
 const uint32_t kFileCompressed = 8;  // its length cannot be known from the data
 const uint32_t kFileMarked = 16;     // ends at the end mark in its storage
 
+// The mark of "[" and "<<", told from the mark operator's: a file that ends with one open was cut.
+const double kOpenBracket = 1;
+
 // A name's entries in the tables beside its text.
 const size_t kNameBytes = 64;
 
@@ -255,6 +263,7 @@ CPsInterpreter::CPsInterpreter(CPsScanner& scanner, CImportedDrawing* drawing,
       m_budget(limits.work, limits.memory),
       m_arena(&m_budget),
       m_outlines(&m_budget),
+      m_lastPaint(&m_budget),
       m_states(&m_budget, ImportMatrix::Scale(kMillimetresPerPoint, kMillimetresPerPoint)),
       m_fonts(&m_budget) {
   for (const OperatorName& entry : kOperators) {
@@ -318,6 +327,12 @@ CPsInterpreter::Object CPsInterpreter::OperatorObject(int op) {
 }
 
 const CPsInterpreter::Object* CPsInterpreter::Lookup(int name) {
+  // A name no dictionary ever held (most operators' names) is defined nowhere: one step, however
+  // many dictionaries are begun.
+  if (!m_arena.EverKey(name)) {
+    Spend(1);
+    return nullptr;
+  }
   return FindDefined(PsObject::Of(PsObject::kName, name), nullptr);
 }
 
@@ -411,7 +426,12 @@ void CPsInterpreter::Run() {
 }
 
 bool CPsInterpreter::LeftUnfinished() const {
-  return !m_dictionaries.empty() || m_states.Depth() > 1 || !m_states.Path().IsEmpty();
+  // A lone move (the point after a text, say) is no path; dictionaries begun and states saved
+  // are often left so by complete files, whose programs end them after the drawing.
+  if (m_states.Path().Size() > 1) return true;
+  for (const Object& object : m_stack)
+    if (object.type == PsObject::kMark && object.number == kOpenBracket) return true;
+  return false;
 }
 
 void CPsInterpreter::CollectIfDue() {
@@ -742,28 +762,27 @@ bool CPsInterpreter::PayForPainted(size_t points) {
 void CPsInterpreter::Paint(bool filled, bool evenOdd) {
   const CImportPath& path = m_states.Path();
   if (path.IsEmpty()) return;
-  // The same path again (gsave fill grestore stroke): its curves, filled when either was; but the
-  // lines of a stroke that a clip cut, or that the nonzero rule would reshape, cannot be filled
-  // as they are, and the fill comes in by itself.
-  const bool again = path.Generation() == m_paintedGeneration;
-  bool joins = again && (m_paintedFilled || !filled || !m_paintedShaped);
+  // The same outline again (CPsLastPaint): its curves, filled when either was; but the lines of
+  // a stroke that a clip cut, or that the nonzero rule would reshape, cannot be filled as they
+  // are, and the fill comes in by itself.
+  const CPsOutlines::Clip& clip = State().clip;
+  bool joins = m_lastPaint.Repeats(path, filled, clip) &&
+               (m_lastPaint.Filled() || !filled || !m_lastPaint.Shaped());
   CImportPath reshaped;
-  if (joins && filled && !m_paintedFilled && !evenOdd)
+  if (joins && filled && !m_lastPaint.Filled() && !evenOdd)
     joins = Shaped(path, true, false, &reshaped) == &path;
   if (joins) {
-    if (filled && !m_paintedFilled) m_drawing->Fill(m_paintedFirst, m_paintedEnd, State().colour);
-    m_paintedFilled = m_paintedFilled || filled;
+    if (filled && !m_lastPaint.Filled()) {
+      m_drawing->Fill(m_lastPaint.First(), m_lastPaint.End(), State().colour);
+      m_lastPaint.MarkFilled();
+    }
   } else {
     const size_t first = m_drawing->CurveCount();
     bool shaped = false;
-    if (AddPainted(path, filled, evenOdd, &shaped)) {
-      m_paintedGeneration = path.Generation();
-      m_paintedFilled = filled;
-      m_paintedShaped = shaped;
-      m_paintedFirst = first;
-      m_paintedEnd = m_drawing->CurveCount();
-    }
+    if (AddPainted(path, filled, evenOdd, &shaped))
+      m_lastPaint.Added(path, filled, shaped, clip, first, m_drawing->CurveCount());
   }
+  if (m_budget.Exhausted()) return TooComplex();
   if (m_drawing->TooComplex()) TooComplex();
   m_states.NewPath();
 }
@@ -1033,6 +1052,31 @@ void CPsInterpreter::Arc(bool clockwise) {
     TooComplex();
 }
 
+void CPsInterpreter::ArcTo(bool pushTangents) {
+  double x1, y1, x2, y2, radius;
+  if (!PopNumber(&radius) || !PopNumber(&y2) || !PopNumber(&x2) || !PopNumber(&y1) ||
+      !PopNumber(&x1))
+    return;
+  if (!m_states.Path().HasCurrentPoint()) return Fail();
+  const CTangentArc arc(UserPoint(m_states.Path().CurrentPoint()), {x1, y1}, {x2, y2}, radius);
+  if (!arc.Defined()) return Fail();
+  // A line to the first tangent point, then at most two Bezier pieces to the second.
+  if (!Spend(kStepsPerArc + 2 * kStepsPerArcPiece)) return;
+  CImportPath* path = EditPath(1 + 2 * 3);
+  if (!path) return;
+  const ImportMatrix& ctm = State().ctm;
+  const ImportPoint2 first = ctm.Map(arc.First().x, arc.First().y);
+  const ImportPoint2 second = ctm.Map(arc.Second().x, arc.Second().y);
+  path->LineTo(first.x, first.y);
+  if (arc.HasArc() &&
+      !CArcBeziers::AppendPieces(path, arc.Centre(), {arc.Radius(), 0}, {0, arc.Radius()},
+                                 arc.StartAngle(), arc.EndAngle(), ctm, second))
+    return Fail();
+  if (!pushTangents || !StackRoom(4)) return;
+  for (double value : {arc.First().x, arc.First().y, arc.Second().x, arc.Second().y})
+    PushNumber(value);
+}
+
 void CPsInterpreter::MatrixOperator(int op) {
   // Each of these has a form with a matrix operand that works on that matrix instead.
   Object target;
@@ -1244,6 +1288,19 @@ int CPsInterpreter::FontOfDictionary(const Object& dict) {
   return m_fonts.Add(std::move(tables), glyphs, matrix);
 }
 
+CPsInterpreter::Object CPsInterpreter::FontEntries(const Object& font) {
+  // A standard font's usual box (Helvetica's), in a character space of 1000 units to the em.
+  static const double kBox[4] = {-166, -225, 1000, 931};
+  Object box[4];
+  for (int i = 0; i < 4; ++i) box[i] = PsObject::Of(PsObject::kNumber, kBox[i]);
+  const int index = FontIndex(font);
+  const Object dict = m_arena.NewDictionary();
+  m_arena.Put(dict, Name("FontBBox"), m_arena.NewArray(box, 4));
+  m_arena.Put(dict, Name("FontMatrix"), MatrixObject(m_fonts.ThousandthsMatrix(index)));
+  m_arena.Put(dict, Name("FontType"), PsObject::Of(PsObject::kNumber, m_fonts.Get(index) ? 42 : 1));
+  return dict;
+}
+
 CPsInterpreter::Object CPsInterpreter::FontObject(int font) {
   return PsObject::Of(PsObject::kFont, font);
 }
@@ -1300,6 +1357,14 @@ void CPsInterpreter::Image(int op) {
   if (op != kColorImage && TopIs(PsObject::kDict)) {
     Object dict;
     Pop(&dict);
+    // A masked image (type 3) keeps the picture's own dictionary under DataDict, and the mask's
+    // data, when it has data of its own, under MaskDict; the mask is read after the picture.
+    const Object* mask = Find(dict, "MaskDict");
+    const Object* maskSource = mask && mask->type == PsObject::kDict ? Find(*mask, "DataSource")
+                                                                     : nullptr;
+    const Object maskData = maskSource ? *maskSource : Object();
+    const Object* picture = Find(dict, "DataDict");
+    if (picture && picture->type == PsObject::kDict) dict = *picture;
     auto number = [&](const char* key, double fallback) {
       const Object* value = Find(dict, key);
       return value && value->type == PsObject::kNumber ? value->number : fallback;
@@ -1316,6 +1381,7 @@ void CPsInterpreter::Image(int op) {
       sourceArray = source;
     else if (found)
       sources.push_back(source);
+    if (maskSource) sources.push_back(maskData);
   } else {
     double count = 1;
     bool multi = false;
@@ -1466,7 +1532,7 @@ void CPsInterpreter::RunStackOperator(int op) {
     case kMark:
     case kArrayBegin:
     case kDictBegin:
-      Push(PsObject::Of(PsObject::kMark));
+      Push(PsObject::Of(PsObject::kMark, op == kMark ? 0 : kOpenBracket));
       return;
     case kClearToMark:
     case kCountToMark: {
@@ -1824,7 +1890,8 @@ void CPsInterpreter::RunDictionaryOperator(int op) {
     }
     case kKnown: {
       if (!Pop(&b) || !Pop(&a)) return;
-      // A font, or a dictionary of an operator the read does not know, holds nothing.
+      if (a.type == PsObject::kFont) a = FontEntries(a);
+      // A dictionary of an operator the read does not know holds nothing.
       if (a.type != PsObject::kDict) return PushBool(false);
       if (OwnDictionary(a)) return PushBool(m_arena.Find(a, KeyOf(b)) != nullptr);
       // The read's definitions stand for the system's dictionary too.
@@ -1836,8 +1903,9 @@ void CPsInterpreter::RunDictionaryOperator(int op) {
       return Push(m_arena.NewDictionary());
     case kBegin:
       if (!Pop(&a)) return;
-      // A font, or a dictionary of an operator the read does not know, is one the read does not
-      // keep: its definitions go to a dictionary of their own.
+      if (a.type == PsObject::kFont) a = FontEntries(a);
+      // A dictionary of an operator the read does not know is one the read does not keep: its
+      // definitions go to a dictionary of their own.
       if (a.type != PsObject::kDict) a = m_arena.NewDictionary();
       if (m_dictionaries.size() >= kDeepestDictionaries) return TooComplex();
       m_dictionaries.push_back(a);
@@ -1918,6 +1986,7 @@ void CPsInterpreter::RunArrayOperator(int op) {
       return PushNumber(0, true);
     case kGet:
       if (!Pop(&b) || !Pop(&a)) return;
+      if (a.type == PsObject::kFont) a = FontEntries(a);
       if (a.type == PsObject::kArray && b.type == PsObject::kNumber) {
         const Object* items = m_arena.Elements(a);
         if (!items || b.number < 0 || b.number >= a.length) return Fail();
@@ -2084,6 +2153,9 @@ void CPsInterpreter::RunPathOperator(int op) {
     case kArc:
     case kArcN:
       return Arc(op == kArcN);
+    case kArcTo:
+    case kArct:
+      return ArcTo(op == kArcTo);
     case kCurrentPoint: {
       if (!m_states.Path().HasCurrentPoint()) return Fail();
       const ImportPoint2 p = UserPoint(m_states.Path().CurrentPoint());
@@ -2337,10 +2409,19 @@ void CPsInterpreter::RunFileOperator(int op) {
       for (int i = 0; i < 3; ++i) PushNumber(0, true);
       return;
     case kPushLevel:
-      return PushNumber(2, true);
+      // Level 3: cairo's pages refuse to print on less.
+      return PushNumber(3, true);
     case kPushDash:
       Push(m_arena.NewArray(size_t(0)));
       return PushNumber(0, true);
+    case kPushPageDevice: {
+      // A page of A4, which programs compare with the page they want before they set it.
+      const Object size[2] = {PsObject::Of(PsObject::kNumber, 595),
+                              PsObject::Of(PsObject::kNumber, 842)};
+      a = m_arena.NewDictionary();
+      m_arena.Put(a, Name("PageSize"), m_arena.NewArray(size, 2));
+      return Push(a);
+    }
     default:
       return;
   }

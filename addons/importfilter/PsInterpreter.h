@@ -11,7 +11,8 @@
 //
 // It paints into the drawing in millimetres: the default user space (points, y up) is scaled
 // by 25.4 / 72. Each painted path becomes one curve in the current colour; a path filled and
-// stroked (gsave fill grestore stroke) becomes one solid curve. A drawing fills by the even-odd
+// stroked (gsave fill grestore stroke, or the same points painted again: CPsLastPaint) becomes
+// one solid curve. A drawing fills by the even-odd
 // rule: a path filled by the nonzero rule, or painted inside a clip, comes in as what it paints
 // (CPsOutlines); a clip that cannot be applied is counted in the report. A shading (shfill) is
 // left out: the path its clip was cut with comes in as the shape, in the shading's first colour,
@@ -31,7 +32,7 @@
 // more and frees the rest when the read ends. An operator without its operands, of the wrong kind,
 // or unbalanced brackets are damage at the current line. Operators it does not know are passed
 // over, and the first is named in the report. A file that ends, before its %%Trailer or %%EOF,
-// inside a string, procedure or font, with dictionaries begun, states saved or a path not painted,
+// inside a string, procedure, array, dictionary or font, or with a path built and not painted,
 // ends early at its last line: what it painted before is kept.
 #pragma once
 
@@ -47,6 +48,7 @@
 #include "addons/importfilter/PsBudget.h"
 #include "addons/importfilter/PsFonts.h"
 #include "addons/importfilter/PsGraphicsStates.h"
+#include "addons/importfilter/PsLastPaint.h"
 #include "addons/importfilter/PsObject.h"
 #include "addons/importfilter/PsOutlines.h"
 #include "addons/importfilter/PsScanner.h"
@@ -204,12 +206,17 @@ private:
   // Pushes the current colour in the form the query (currentgray, currentrgbcolor, ...) asks.
   void PushCurrentColour(int op);
   void Arc(bool clockwise);
+  // arcto (pushing the tangent points) and arct.
+  void ArcTo(bool pushTangents);
   void MatrixOperator(int op);
 
   // Text, images, inline data.
   void Show(int op);
   // The font of a font dictionary: its own when it is a Type 42 font that reads, else none.
   int FontOfDictionary(const Object& dict);
+  // What programs read from a font's dictionary (FontBBox, FontMatrix, FontType), as a new
+  // dictionary: every font answers with a standard font's box in thousandths of its em.
+  Object FontEntries(const Object& font);
   static Object FontObject(int font);
   static int FontIndex(const Object& font);
   // The string in the current font from the current point, each character moved on by (ax, ay)
@@ -229,8 +236,8 @@ private:
   void Fail();
   void TooComplex();
   bool Stopped() const { return m_failed || m_exit || m_stop || m_ended || m_budget.Exhausted(); }
-  // Whether the drawing was left unfinished at the file's end: dictionaries begun, graphics
-  // states saved, or a path not painted.
+  // Whether the drawing was left unfinished at the file's end: an array or dictionary begun
+  // with "[" or "<<" and not ended, or a path built and not painted.
   bool LeftUnfinished() const;
 
   CPsScanner& m_scanner;
@@ -240,6 +247,7 @@ private:
   CPsBudget m_budget;
   CPsArena m_arena;
   CPsOutlines m_outlines;
+  CPsLastPaint m_lastPaint;
   CPsGraphicsStates m_states;
   CPsFonts m_fonts;
   std::vector<Object> m_stack;
@@ -264,11 +272,5 @@ private:
   size_t m_dataEnd = 0;
   size_t m_dataStart = 0;
   double m_dataLines = 0;
-  // The path painted last, and the curves it made.
-  unsigned m_paintedGeneration = 0;
-  bool m_paintedFilled = false;
-  bool m_paintedShaped = false;  // cut by a clip or reshaped by the fill rule
-  size_t m_paintedFirst = 0;
-  size_t m_paintedEnd = 0;
   double m_page[4] = {0, 0, 612 * kMillimetresPerPoint, 792 * kMillimetresPerPoint};
 };

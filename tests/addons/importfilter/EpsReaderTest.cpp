@@ -107,6 +107,29 @@ TEST(EpsReader, PrologProceduresLoopsArcsAndPathsPaintedTwice) {
   EXPECT_EQ(0, reading.report.texts + reading.report.images);
 }
 
+// arcto and arct: a line from (20, 10) to where the circle touches the line to the corner (10, 10),
+// then the arc to where it touches the line on; arcto leaves both points (drawn here as a line).
+// A radius of 0, or lines straight on or back, give a line to the corner.
+TEST(EpsReader, ArctoAndArctRoundTheCornerOfTwoLines) {
+  const struct {
+    const char* corner;
+    bool arc;
+  } cases[] = {{"10 10 10 90 5 arcto", true},
+               {"10 10 10 90 5 arct", true},
+               {"10 10 10 90 0 arcto", false},
+               {"10 10 0 10 5 arcto", false},
+               {"10 10 30 10 5 arcto", false}};
+  for (const auto& c : cases) {
+    const bool pushes = std::string(c.corner).find("arcto") != std::string::npos;
+    Reading reading = Read(kPostScript, Eps(std::string("20 10 moveto ") + c.corner + " stroke" +
+                                            (pushes ? " moveto lineto stroke" : "")));
+    ASSERT_EQ(pushes && c.arc ? 2u : 1u, reading.curves.size()) << c.corner;
+    EXPECT_EQ(c.arc ? 5u : 2u, reading.curves[0].points.size()) << c.corner;
+    ExpectBox(X(10), Y(c.arc ? 15 : 10), X(20), Y(10), reading.curves[0].box, c.corner);
+    if (pushes && c.arc) ExpectBox(X(10), Y(15), X(15), Y(10), reading.curves[1].box, c.corner);
+  }
+}
+
 // What a program paints, read back: the colour it sets (from what it asks of the state), the area
 // the fill rule and the clip leave, and what the reader could not follow. Sizes in points.
 TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
@@ -142,6 +165,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       " /Function << /FunctionType 3 /Domain [0 1] /Bounds [0.5]"
       " /Encode [1 0 0 1] /Functions [ << /FunctionType 2"
       " /C0 [0 0 0 1] /C1 [0 0.6 0.6 0.4] >> 0 ] >> >>";
+  const std::string triangle = " newpath 10 10 moveto 100 10 lineto 55 90 lineto closepath";
+  const std::string hsb = " setrgbcolor currenthsbcolor sethsbcolor" + square + " fill";
   struct Case {
     std::string body;
     double area;  // of the last curve; -1 for a stroke, or where its width tells enough
@@ -161,6 +186,18 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
        "", 0},
       {"0 0.6 0 setrgbcolor currenthsbcolor sethsbcolor" + square + " fill", 3600, 60, 0x009900, "",
        0},
+      {"0.8 0.2 0.4" + hsb, 3600, 60, 0xCC3366, "", 0},
+      {"0.2 0.8 0.4" + hsb, 3600, 60, 0x33CC66, "", 0},
+      {"0.4 0.2 0.8" + hsb, 3600, 60, 0x6633CC, "", 0},
+      // libplot places text by its font's box; cairo's pages ask for the page and the level.
+      {"/f /Times-Roman findfont 24 scalefont def /d f begin 0 /FontBBox load 1 get FontMatrix end"
+       " transform exch pop def currentpagedevice /PageSize get aload pop pop pop languagelevel"
+       " 3 lt { quit } if" +
+           square + " fill",
+       3600, 60, 0, "", 0},
+      {Type42Font() + "/T42 findfont 100 scalefont /FontMatrix get 0 get 10 mul setgray" + square +
+           " fill",
+       3600, 60, 0xFFFFFF, "", 0},
       {"0.6 setlinewidth 0 0 currentlinewidth setrgbcolor" + square + " fill", 3600, 60, 0x000099,
        "", 0},
       {"/shd { dup dup currentrgbcolor 4 -2 roll mul 4 -2 roll mul 4 -2 roll mul setrgbcolor } def"
@@ -201,6 +238,26 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
       {"10 0 30 20 rectclip" + square + " gsave stroke grestore fill", 600, 30, 0, "", 0, 2},
       // A ring whose contours run the same way, stroked then filled: the fill has no hole.
       {square + inner + " gsave stroke grestore fill", 3600, 60, 0, "", 0, 2},
+      // The same points painted again, built afresh: one shape (not so one point away, or in
+      // another clip); a fill with a hole, its outlines stroked one by one; a fill closed by a
+      // line.
+      {"gsave 0 0.6 0.2 setrgbcolor" + triangle + " eofill grestore gsave 0 setgray" + triangle +
+           " stroke grestore",
+       3600, 90, 0x009933, "", 0},
+      {"gsave" + triangle + " stroke grestore 0 0.6 0.2 setrgbcolor" + triangle + " fill", 3600, 90,
+       0x009933, "", 0},
+      {triangle + " eofill newpath 10 10 moveto 100 10 lineto 55 91 lineto closepath stroke", -1,
+       90, 0, "", 0, 2},
+      {square + " fill 10 0 30 20 rectclip" + square + " stroke", -1, 30, 0, "", 0, 2},
+      {"0.5 setgray" + square + inner + " eofill 0 setgray" + square + " stroke" + inner +
+           " stroke",
+       3200, 60, 0x808080, "", 0},
+      {" 0 0 moveto 60 0 lineto 60 60 lineto 0 60 lineto 0 0 lineto closepath fill" + square +
+           " stroke",
+       3600, 60, 0, "", 0},
+      // Paths of more points than are kept are compared only unchanged.
+      {"/p { 0 0 moveto 1 1 100000 { 6e-4 mul 60 lineto } for closepath } def p eofill p stroke",
+       -1, 60, 0, "", 0, 2},
       {"[10 0 30 20] rectclip" + square + " fill", 3600, 60, 0, "", 1},
       // A clip of more edges than a sweep takes: counted, and painting comes in whole.
       {bigClip + square + " fill", 3600, 60, 0, "", 1},
@@ -257,8 +314,8 @@ TEST(EpsReader, ColoursFillRulesAndClipsPaintWhatPostScriptPaints) {
   }
 }
 
-// A file that stops inside its drawing says where; one that stops between drawings is whole.
-// Here nothing else is left open: no dictionary begun, no graphics state saved.
+// A file that stops inside its drawing (a path, array or dictionary not ended) says where; one
+// that stops between drawings is whole, whatever dictionaries or graphics states are left open.
 TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
   const std::string head =
       "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 100\n%%EndComments\n"
@@ -275,6 +332,10 @@ TEST(EpsReader, AFileCutInsideAPathNotYetPaintedEndedEarlyAtItsLastLine) {
       {head + "80 90 lineto", kImportEndedEarly, 6, 1},
       {head + "stroke\n", kImportRead, 0, 2},
       {head + "stroke", kImportRead, 0, 2},
+      {head + "stroke\n/s save def 50 dict begin gsave 10 10 moveto\nshowpage\n", kImportRead, 0,
+       2},
+      {head + "stroke\n[ 1 2", kImportEndedEarly, 7, 2},
+      {head + "stroke\n<< /a 1", kImportEndedEarly, 7, 2},
   };
   for (const Case& c : cases) {
     Reading reading = Read(kPostScript, c.file);
@@ -433,13 +494,16 @@ TEST(EpsReader, TextAndImagesAreCountedAndTheirDataSteppedOver) {
                "9jqo^BlbD-{)(}%/~>\n"
                "2 1 8 [2 0 0 1 0 0] {currentfile 6 string readstring pop} false 3 colorimage\n"
                "){(}%/\n"
+               "/h { currentfile /ASCIIHexDecode filter } def << /ImageType 3 /InterleaveType 3\n"
+               " /DataDict << /Width 2 /Height 1 /DataSource h >> /MaskDict << /DataSource h >>\n"
+               ">> image\n00ff>\n80>\n"
                "mark currentfile eexec\n\x8a\xff(){}\n"
                "0000000000000000000000000000000000000000000000000000000000000000\n"
                "cleartomark\n"
                "10 10 moveto 20 10 lineto stroke\n"));
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
   EXPECT_EQ(1, reading.report.texts);
-  EXPECT_EQ(3, reading.report.images);
+  EXPECT_EQ(4, reading.report.images);
   ASSERT_EQ(1u, reading.curves.size());
   ExpectBox(X(10), Y(10), X(20), Y(10), reading.curves[0].box, "after the data");
 }
@@ -477,13 +541,14 @@ TEST(EpsReader, IllustratorFilesAreReadByTheirOwnOperators) {
       "*u\n0 0 0 1 k\n150 10 m 190 10 l 190 50 l 150 50 l h\n"
       "160 20 m 160 40 l 180 40 l 180 20 l f\n*U\n"
       "1 1 0 0 (Custom Blue) 0 X\n20 80 m\n30 90 40 80 v\n50 70 60 80 y\nS\n"
+      "1 1 0 0 (Custom Blue) 0.5 X\n70 80 m 90 80 l S\n"
       "0 0 m 200 0 l 200 100 l 0 100 l h W n\n"
       "0 To 1 0 0 1 10 10 0 Tp TP (Text) Tx TO\n"
       "%AI5_BeginRaster\n() 1 1 XI junk ) ( {\n%AI5_EndRaster\n"
       "%%Trailer\n";
   Reading reading = Read(kPostScript, ai);
   ASSERT_TRUE(reading.read) << reading.report.problem << " line " << reading.report.line;
-  ASSERT_EQ(3u, reading.curves.size());
+  ASSERT_EQ(4u, reading.curves.size());
   EXPECT_EQ(0xFF0000u, reading.curves[0].colour);
   EXPECT_TRUE(reading.curves[0].solid);
   EXPECT_EQ(1, reading.curves[0].closedSubpaths);
@@ -500,6 +565,8 @@ TEST(EpsReader, IllustratorFilesAreReadByTheirOwnOperators) {
   EXPECT_NEAR(Y(80), stroked.points[1].y, 1e-4);
   EXPECT_NEAR(X(60), stroked.points[5].x, 1e-4);
   EXPECT_NEAR(Y(80), stroked.points[5].y, 1e-4);
+  // The custom colour at half its tint: half its cyan and magenta.
+  EXPECT_EQ(0x8080FFu, reading.curves[3].colour);
   EXPECT_EQ(1, reading.report.texts);
   EXPECT_EQ(1, reading.report.images);
 }
@@ -520,6 +587,7 @@ TEST(EpsReader, DamagedFilesAndFilesOfOtherKindsGiveNothing) {
       {Eps("/a /b cvx def /b /a cvx def a\n"), kImportTooComplex, 0},
       {Eps("100000000 array\n"), kImportTooComplex, 0},
       {Eps("1 0 div\n"), kImportDamaged, 4},
+      {Eps("20 10 moveto 20 10 30 10 5 arcto\n"), kImportDamaged, 4},
       {Eps("/Times findfont setfont (only text) show\n"), kImportNothingToRead, 0},
       {"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n", kImportPdfIllustrator, 0},
       {"not PostScript at all", kImportNotThisKind, 0},

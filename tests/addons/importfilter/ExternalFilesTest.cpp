@@ -178,6 +178,7 @@ TEST(ExternalFiles, DrawingsOfOtherProgramsKeepEveryOutlineTheyHold) {
       continue;
     }
     ASSERT_TRUE(reading.read) << name << ": problem " << report.problem << " line " << report.line;
+    EXPECT_EQ(kImportRead, report.problem) << name << " line " << report.line;
     // A drawing beyond the page's reach comes with its top left corner to the page's origin.
     EXPECT_EQ(expected.place.empty() ? 0 : 1, report.moved) << name;
     if (report.moved) {

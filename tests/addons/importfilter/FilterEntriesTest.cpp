@@ -23,12 +23,12 @@ TEST(FilterEntries, TheFilterTextNamesTheKindsItReadsInTheLanguageItIsTold) {
   ASSERT_TRUE(filter.CanUse(2052));
   CString text;
   ASSERT_TRUE(filter.GetFilters(text));
-  EXPECT_EQ(CString("PostScript 文件 (*.EPS;*.AI)|*.EPS;*.AI|HP-GL 绘图文件 (*.PLT)|*.PLT|"
-                    "AutoCAD DXF 文件 (*.DXF)|*.DXF|"),
+  EXPECT_EQ(CString("PostScript 文件 (*.EPS;*.PS;*.AI)|*.EPS;*.PS;*.AI|"
+                    "HP-GL 绘图文件 (*.PLT)|*.PLT|AutoCAD DXF 文件 (*.DXF)|*.DXF|"),
             text);
   ASSERT_TRUE(filter.CanUse(1033));
   ASSERT_TRUE(filter.GetFilters(text));
-  EXPECT_EQ(0, text.Find("PostScript files (*.EPS;*.AI)|"));
+  EXPECT_EQ(0, text.Find("PostScript files (*.EPS;*.PS;*.AI)|"));
   EXPECT_EQ(-1, text.Find("CUT"));
 }
 

@@ -194,6 +194,9 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
   const Case cases[] = {
       {"10 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportRead},
       {"100 { newpath 0 0 10 0 360000 arc } repeat" + stroke, 1000000, kImportTooComplex},
+      // Operators' names under five dictionaries begun: none defines them, none is searched.
+      {"5 { 1 dict begin /x 0 def } repeat 100000 { 1 2 exch pop pop } repeat" + stroke, 1000000,
+       kImportRead},
       {crossing + stroke, 20000000, kImportRead},
       // A clip the work cannot spare is left as it was, and the read goes on with a quarter of
       // its work.
@@ -214,9 +217,9 @@ TEST(PsHostileInput, ArcsAndClipsArePricedAtWhatTheyCostBeforeAndWhileTheyAreBui
 }
 
 TEST(PsHostileInput, IllustratorFilesArePaidForAsPostScriptIs) {
-  // Painted curves at what the drawing holds, within the read's memory.
+  // Painted curves (each another than the last) at what the drawing holds, within the memory.
   const std::string paths = "%!PS-Adobe-2.0\n%%Creator: Adobe Illustrator(R) 8.0\n%%EndComments\n" +
-                            Repeated("0 0 m 1 1 l S\n", 100000) + "%%Trailer\n";
+                            Repeated("0 0 m 1 1 l S\n0 0 m 2 2 l S\n", 50000) + "%%Trailer\n";
   const size_t kMemory = 2 << 20;
   CPsScanner scanner(paths.data(), paths.size());
   CImportedDrawing drawing;

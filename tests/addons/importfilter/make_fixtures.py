@@ -684,6 +684,66 @@ def measure_hatch(name, hatch):
                 lines.append("through %s %.6f %.6f" % (name, p.x, p.y))
 
 
+def painted_twice_and_rounded():
+    """Bordered shapes, painted twice, from Inkscape (EPS, PS), LibreOffice, ps2ai, and EPS cut
+    after the drawing; fig2dev's rounded boxes (arcto); libplot's text (it asks for FontBBox)."""
+    head = SVG_HEAD.replace('120mm" height="80mm" viewBox="0 0 120 80',
+                            '160mm" height="100mm" viewBox="0 0 160 100')
+    write("bordered.svg", head +
+          '<rect x="10" y="10" width="40" height="25" fill="#ff0000" stroke="#000000"/>\n'
+          '<ellipse cx="80" cy="22" rx="20" ry="12" fill="#0000ff" stroke="#00ff00"'
+          ' transform="rotate(30 80 22)"/>\n'
+          '<path d="M 120 10 L 150 10 L 135 40 Z" fill="#ffff00" stroke="#000000"/>\n'
+          '<rect x="10" y="50" width="40" height="30" rx="6" fill="#ff00ff" stroke="#0000ff"/>\n'
+          '<circle cx="140" cy="70" r="12" fill="none" stroke="#ff0000" stroke-width="3"/>\n'
+          '<path d="M 60 90 L 80 70 L 100 90 Z M 70 86 L 90 86 L 80 76 Z" fill="#008000"'
+          ' fill-rule="evenodd" stroke="#000000"/>\n</svg>\n')
+    subprocess.run(["inkscape", "--shell"], cwd=FOLDER, env=SYSTEM_PATH, text=True, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, input="".join(
+                       "file-open:%s.svg; export-filename:%s; export-do\n" % (svg, out)
+                       for svg, out in (("bordered", "bordered.eps"), ("bordered", "bordered.ps"))) +
+                   "quit\n")
+    profile = os.path.join(FOLDER, "libreoffice-profile")
+    subprocess.run(["soffice", "--headless", "-env:UserInstallation=file://" + profile,
+                    "--convert-to", "eps", "--outdir", profile, "bordered.svg"], cwd=FOLDER,
+                   env=dict(SYSTEM_PATH, HOME=profile), check=True, stdout=subprocess.DEVNULL,
+                   stderr=subprocess.DEVNULL)
+    os.replace(os.path.join(profile, "bordered.eps"), os.path.join(FOLDER, "bordered-lo.eps"))
+    with open(os.path.join(FOLDER, "bordered.ai"), "wb") as out:
+        subprocess.run(["gs", "-q", "-dNODISPLAY", "-dNOSAFER", "-dBATCH", ps2ai, "bordered.eps"],
+                       cwd=FOLDER, stdout=out, check=True)
+    # Ending with showpage; after the last paint, with a state saved and a dictionary begun.
+    for eps, end in (("bordered.eps", "%%Trailer"), ("bordered-lo.eps", "count op_count")):
+        with open(os.path.join(FOLDER, eps)) as whole:
+            text = whole.read()
+        write(eps.replace(".eps", "-cut.eps"), text[:text.index(end)])
+    # The turned ellipse's border is written in its own turned coordinates, rounded.
+    w, h = math.sqrt(20 ** 2 * 0.75 + 12 ** 2 * 0.25), math.sqrt(20 ** 2 * 0.25 + 12 ** 2 * 0.75)
+    filled = [((10, 10, 50, 35), 1000.0, RED), ((80 - w, 22 - h, 80 + w, 22 + h), math.pi * 240, BLUE),
+              ((120, 10, 150, 40), 450.0, 0xFFFF00), ((60, 70, 100, 90), 300.0, 0x008000),
+              ((10, 50, 50, 80), 1200 - (4 - math.pi) * 36, MAGENTA), ((128, 58, 152, 82), -1, -1)]
+    for file in ("bordered.eps", "bordered.ps", "bordered-cut.eps", "bordered.ai", "bordered-lo.eps",
+                 "bordered-lo-cut.eps"):
+        # LibreOffice takes 0.02832 points for 0.01 mm, and colours in 256 steps.
+        k = 0.02832 * 2540 / 72 if "-lo" in file else 1
+        for box, area, colour in filled:
+            shape(file, [v * k for v in box], area * k * k, colour if k == 1 and "ps" in file else -1)
+
+    write("rounded.fig", "#FIG 3.2\nLandscape\nCenter\nMetric\nA4\n100.00\nSingle\n-2\n1200 2\n"
+          "2 4 0 0 0 4 50 -1 20 0.000 0 0 7 0 0 5\n\t 4200 3000 1200 3000 1200 1200 4200 1200 4200 3000\n")
+    subprocess.run(["fig2dev", "-L", "eps", "rounded.fig", "rounded-fig.eps"], cwd=FOLDER,
+                   env=SYSTEM_PATH, check=True)
+    box, area = rendered_shapes("rounded-fig.eps", [("red", lambda r, g, b: r - g > 150)])["red"]
+    shape("rounded-fig.eps", box, area, RED)
+
+    with open(os.path.join(FOLDER, "labelled.ps"), "wb") as out:
+        subprocess.run(["pic2plot", "-T", "ps"], input=b'.PS\nbox wid 1 ht 0.5 fill 0.3 "Sign"\n.PE\n',
+                       cwd=FOLDER, env=SYSTEM_PATH, check=True, stdout=out)
+    shape("labelled.ps", (0, -0.25 * INCH, INCH, 0.25 * INCH), 0.5 * INCH * INCH, 0xB3B3B3)  # 70 %
+    notes("labelled.ps", 0, 1)
+
+
+painted_twice_and_rounded()
 cad_drawing()
 plots_and_hatches()
 write("expected.txt", "\n".join(lines) + "\n")
