@@ -13,6 +13,7 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "model/blocks/Block.h"
+#include "model/document/DocumentTexts.h"
 #include "model/document/LoadDamage.h"
 #include "model/geometry/DrawingBounds.h"
 #include "model/geometry/Matrix2D.h"
@@ -341,18 +342,24 @@ private:
 };
 
 // The blocks of a list record whose first five bytes (tag and length) have been checked, taken
-// from the source one record at a time.
+// from the source one record at a time. The list holds what its own length says, as far as the
+// bytes given reach, unless those bytes are exactly its own (byOwnLength unset: a list nested in a
+// record that knows its size); there a length word that says otherwise is mended damage.
 template <class Source>
-CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged) {
+CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged, bool byOwnLength = true) {
   CLoadDamage::ListScope scope;
   std::unique_ptr<CSegArray> list(new CSegArray);
-  // The list holds what its own length says, as far as the bytes given reach: its end byte
-  // stands last, and one anywhere before that is damage that would drop every record after it.
+  // The end byte stands last; one anywhere before that is damage that would drop every record
+  // after it.
   DWORD ownLength = 0;
   CByteReader head(source.Bytes(0, kListHeaderSize), kListHeaderSize);
   head.Skip(1);
   head.ReadDWord(ownLength);
-  available = std::min<size_t>(available, ownLength);
+  if (byOwnLength)
+    available = std::min<size_t>(available, ownLength);
+  else if (ownLength != available)
+    CLoadDamage::NoteMended(AfxLoadString(DocumentText::kDamagedList),
+                            AfxLoadString(DocumentText::kDamagedCaption));
   list->Reserve(source.CountRecords(available));
   size_t position = kListHeaderSize;
   bool ended = false;
@@ -402,6 +409,12 @@ CSegArray* LoadSegArray(const BYTE* record, size_t available, bool* damaged) {
   if (!record || available < kListHeaderSize || record[0] != kSegArrayRecordTag) return nullptr;
   CMemoryListSource source(record);
   return LoadListFrom(source, available, damaged);
+}
+
+CSegArray* LoadNestedSegArray(const BYTE* record, size_t length) {
+  if (!record || length < kListHeaderSize || record[0] != kSegArrayRecordTag) return nullptr;
+  CMemoryListSource source(record);
+  return LoadListFrom(source, length, nullptr, false);
 }
 
 CSegArray* LoadSegArrayFromFile(CFile& file, size_t available, size_t pieceSize, bool* damaged) {

@@ -95,17 +95,19 @@ protected:
 };
 
 TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
-  // An open path, a square, a group of a curve, a line, a circle, a rectangle and a text, and a
-  // circle, a rectangle and a text, saved as the program saves them.
+  // An open path, a square, a group of a group (of a curve and a line), a circle, a rectangle and
+  // a text, and a circle, a rectangle and a text, saved as the program saves them.
   std::unique_ptr<CCurveBlock> path(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}, {150, 120, 0x21}}));
   std::unique_ptr<CCurveBlock> square(MakeSquareCurve(200, 100, 40));
   CGroupBlock* group = new CGroupBlock;
-  group->AddChild(MakeCurve({{10, 10, 0x11}, {30, 30, 0x21}}));
+  CGroupBlock* inner = new CGroupBlock;
+  inner->AddChild(MakeCurve({{10, 10, 0x11}, {30, 30, 0x21}}));
   CLineBlock* line = new CLineBlock;
   line->m_start = {20, 10};
   line->m_end = {40, 60};
   line->m_box = CFRect(20, 10, 40, 60);
-  group->AddChild(line);
+  inner->AddChild(line);
+  group->AddChild(inner);
   for (CBlock* child : CircleRectangleText(60, 10)) group->AddChild(child);
   CSegArray drawing;
   drawing.AddBlock(path->Clone());
@@ -139,6 +141,14 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
       *std::unique_ptr<CCurveBlock>(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}})));
   const size_t pointSize = 9, flagAt = 8;
   const size_t pageAt = CDocFileHeader::kFirstSectionOffset, pageSize = 32;
+  // Where a group's children list keeps its length, and that length in the nested group.
+  const size_t groupListAt = Find(good, RecordOf(*group)) + 61;
+  const size_t innerListAt = Find(good, RecordOf(*inner)) + 61;
+  const DWORD innerList = DWORD(RecordOf(*inner).size() - 62);
+  auto word = [](DWORD value) {
+    const BYTE* bytes = reinterpret_cast<const BYTE*>(&value);
+    return Bytes(bytes, bytes + 4);
+  };
 
   const float farOff = 665000.0f;
   const struct {
@@ -177,6 +187,13 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
        without(0, 0),
        Loaded(IDS_DOC_DAMAGED_LEFT_OUT, 5, 1)},
       {"noise over the page settings", pageAt, Noise(pageSize), all,
+       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the group's list length 0", groupListAt, word(0), all, Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the group's list length past the file", groupListAt, word(0x7FFFFFFF), all,
+       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the nested group's list length 0", innerListAt, word(0), all,
+       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the nested group's list length one short", innerListAt, word(innerList - 1), all,
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
       {"noise over the block list's start and first record",
        pathAt - 5,
