@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EditorWindowTest.h"
+#include "StartupResources.h"
 #include "model/DamagedDocumentCheck.h"
 #include "model/blocks/CircleBlock.h"
 #include "model/blocks/CurveBlock.h"
@@ -34,10 +35,13 @@ using damaged_documents::Bytes;
 using damaged_documents::Find;
 using damaged_documents::LaidOutText;
 
+// The text of the id with the counts of objects it takes (more than one each).
 std::string Loaded(UINT id, int first = 0, int second = 0) {
-  CString format, text;
+  CString format, count, text, objects[2];
   format.LoadString(id);
-  text.Format(format, first, second);
+  count.LoadString(IDS_DOC_OBJECTS);
+  for (int i : {0, 1}) objects[i].Format(count, i ? second : first);
+  text.Format(format, objects[0].GetString(), objects[1].GetString());
   return std::string(text);
 }
 
@@ -230,6 +234,30 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
     // The damaged original stays beside it.
     EXPECT_EQ(damaged, ReadFileBytes(file + ".bak"));
   }
+}
+
+// In English one object is one: a path kept and a square left out (a point of it 665 m off the
+// page) are each said in the singular.
+TEST_F(DamagedDocumentWindow, SaysOneObjectInTheSingularInEnglish) {
+  StartupResources english("1033");
+  ASSERT_TRUE(english.English());
+  m_document->AddBlock(MakeCurve({{50, 50, 0x11}, {150, 50, 0x21}}));
+  std::unique_ptr<CCurveBlock> square(MakeSquareCurve(200, 100, 40));
+  m_document->AddBlock(square->Clone());
+  const std::string file = m_folder.File("two.t42");
+  ASSERT_TRUE(m_document->OnSaveDocument(file.c_str()));
+  Bytes damaged = ReadFileBytes(file);
+  const float farOff = 665000.0f;
+  memcpy(&damaged[Find(damaged, RecordOf(*square)) + CCurveBlock::kRecordFixedSize + 13], &farOff,
+         4);
+  WriteFileBytes(file, damaged);
+  MessageBoxCapture boxes;
+  ASSERT_TRUE(Opens(file));
+  ASSERT_EQ(1u, boxes.Count());
+  EXPECT_EQ(
+      "The file was damaged and has been mended: 1 object could be read, 1 object left out "
+      "as damaged.",
+      boxes.Last().text);
 }
 
 }  // namespace
