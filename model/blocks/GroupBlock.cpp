@@ -379,7 +379,7 @@ CBlock* LoadGroupBlock(const BYTE* record, size_t available) {
   std::unique_ptr<CGroupBlock> group(new CGroupBlock);
   reader.ReadHeaderInto(*group, false);
   if (!reader.ReadRect(group->m_box) || !reader.ReadMatrix(group->m_matrix)) return nullptr;
-  // The nested list fills the group record up to its end byte, whatever its own length says.
+  // The nested list lies inside the group record, before its end byte.
   std::unique_ptr<CSegArray> children(
       LoadNestedSegArray(record + kGroupFixedSize, reader.Length() - kGroupFixedSize - 1));
   if (!children) return nullptr;

@@ -341,12 +341,21 @@ private:
   std::vector<BYTE> m_window;
 };
 
+// Whether the list's own length names an end byte within the bytes available.
+template <class Source>
+bool NamesEndByte(Source& source, DWORD ownLength, size_t available) {
+  if (ownLength <= kListHeaderSize || ownLength > available) return false;
+  const BYTE* end = source.Bytes(ownLength - 1, 1);
+  return end && *end == kListEndByte;
+}
+
 // The blocks of a list record whose first five bytes (tag and length) have been checked, taken
 // from the source one record at a time. The list holds what its own length says, as far as the
-// bytes given reach, unless those bytes are exactly its own (byOwnLength unset: a list nested in a
-// record that knows its size); there a length word that says otherwise is mended damage.
+// bytes given reach. A list nested in a record that knows its size (inRecord) is read over the
+// whole size instead when its length names no end byte there (0 where bytes were lost, say): the
+// length is mended, where taking it would drop the record and every block after it.
 template <class Source>
-CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged, bool byOwnLength = true) {
+CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged, bool inRecord = false) {
   CLoadDamage::ListScope scope;
   std::unique_ptr<CSegArray> list(new CSegArray);
   // The end byte stands last; one anywhere before that is damage that would drop every record
@@ -355,9 +364,9 @@ CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged, bool by
   CByteReader head(source.Bytes(0, kListHeaderSize), kListHeaderSize);
   head.Skip(1);
   head.ReadDWord(ownLength);
-  if (byOwnLength)
+  if (!inRecord || NamesEndByte(source, ownLength, available))
     available = std::min<size_t>(available, ownLength);
-  else if (ownLength != available)
+  else
     CLoadDamage::NoteMended(AfxLoadString(DocumentText::kDamagedList),
                             AfxLoadString(DocumentText::kDamagedCaption));
   list->Reserve(source.CountRecords(available));
@@ -414,7 +423,7 @@ CSegArray* LoadSegArray(const BYTE* record, size_t available, bool* damaged) {
 CSegArray* LoadNestedSegArray(const BYTE* record, size_t length) {
   if (!record || length < kListHeaderSize || record[0] != kSegArrayRecordTag) return nullptr;
   CMemoryListSource source(record);
-  return LoadListFrom(source, length, nullptr, false);
+  return LoadListFrom(source, length, nullptr, true);
 }
 
 CSegArray* LoadSegArrayFromFile(CFile& file, size_t available, size_t pieceSize, bool* damaged) {
