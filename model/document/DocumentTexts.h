@@ -30,6 +30,8 @@ const CResourceText kOneObject = {56606, "1 个物件"};
 const CResourceText kObjects = {56607, "%d 个物件"};
 const CResourceText kDamagedFileEmpty = {56604, "文件已损坏, 没有能读出的物件!"};
 const CResourceText kDamagedFileStatus = {56605, "文件有损坏, 已读入能读出的部分"};
+// The picture files an opened document's images name and that are not there, one to a line.
+const CResourceText kImagesMissing = {56608, "找不到下列图像文件, 这些图像只显示边框:%s"};
 // clang-format on
 
 }  // namespace DocumentText

@@ -17,6 +17,7 @@
 #include "editor/TALVEX42Frame.h"
 #include "editor/TALVEX42View.h"
 #include "editor/dialogs/ImageBarsDlg.h"
+#include "framework/GbkText.h"
 #include "framework/MultiDocTemplate.h"
 #include "media/images/ImageTexts.h"
 #include "model/blocks/CurveBlock.h"
@@ -312,6 +313,36 @@ TEST_F(ImageCommands, ADocumentWithAnImageIsSavedReopenedAndPaintedAgain) {
   EXPECT_FLOAT_EQ(90.0f, pasted->m_box.bottom);
   Menu(kUndo);
   EXPECT_EQ(1, Blocks());
+}
+
+// Its tests run on systems of both code pages.
+class EnglishSystemImageCommands : public ImageCommands {};
+
+// A document whose picture is gone (copied to another folder without it) names the file, in the
+// system's code page, once as it opens through the File menu; the image shows its frame.
+TEST_F(EnglishSystemImageCommands, AnImageWhoseFileIsGoneIsNamedAtTheOpenAndShowsItsFrame) {
+  const std::string picture = folder.File(::GetACP() == 1252 ? "Caf\xE9.bmp" : "\xCD\xBC.bmp");
+  ASSERT_TRUE(::CopyFileA(m_picture.c_str(), picture.c_str(), FALSE));
+  ReadThroughMenu(picture)->m_box = CFRect(30, 40, 130, 90);
+  const std::string path = folder.File("sign.T42");
+  ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+  theApp.CloseAllDocuments(FALSE);
+  ASSERT_TRUE(::DeleteFileA(picture.c_str()));
+  const size_t before = m_boxes.Count();
+  FileDialogAnswer answer(path);
+  Menu(ID_FILE_OPEN);
+  OpenView(m_main->GetActiveFrame()->GetActiveDocument());
+  ASSERT_EQ(before + 1, m_boxes.Count());
+  // Named as the document keeps it, in capitals here.
+  wchar_t name[MAX_PATH] = {};
+  ::MultiByteToWideChar(CP_ACP, 0, picture.c_str(), -1, name, MAX_PATH);
+  std::wstring shown = CGbkText::ToWide(m_boxes.Last().text.c_str());
+  ::CharUpperW(name);
+  ::CharUpperW(&shown[0]);
+  EXPECT_NE(std::wstring::npos, shown.find(name));
+  m_view->SendMessage(WM_COMMAND, ID_VIEW_WHOLE_PAGE);
+  EXPECT_EQ(RGB(0, 0, 0), ScreenAt(30, 65));
+  EXPECT_EQ(RGB(255, 255, 255), ScreenAt(80, 65));
 }
 
 TEST_F(ImageCommands, TheBarsDialogAddsTheHalftoneOfTheSelectedImageInOneStep) {
