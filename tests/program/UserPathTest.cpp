@@ -488,16 +488,18 @@ protected:
     g_settings.SetPath(m_settings);
     CTextDefaults::Global() = m_defaults;
   }
-  // A text of Chinese characters in the installed font of the number, at size 30.
-  CTextBlock* AddText(float x, float y, int characters, WORD font) {
+  // A text of Chinese characters (Latin letters for charset 0) in the installed font of the
+  // number, at size 30.
+  CTextBlock* AddText(float x, float y, int characters, WORD font, int charset = 134) {
     CTextDefaults defaults = CTextDefaults::Global();
-    defaults.defaultSource[0] = 0;
-    defaults.defaultFontNumber[0] = font;
+    const int row = g_language.FindIndex(charset);
+    defaults.defaultSource[row] = 0;
+    defaults.defaultFontNumber[row] = font;
     defaults.fontSizeX = defaults.fontSizeY = 30;
     CTextBlock* text = CTextBlock::CreateAt(0, x, y, x + 300, y);
     for (int i = 0; i < characters; ++i) {
       auto* box = new CCharBox;
-      box->Init(134, 0xB0A1, defaults);
+      box->Init(charset, charset ? 0xB0A1 : 'A', defaults);
       text->InsertChar(box);
     }
     text->Relayout(m_view, -1);
@@ -508,11 +510,11 @@ protected:
   void ClickCentreOf(const CFRect& r, UINT flags = 0) {
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, flags);
   }
-  // The change-font dialog (Ctrl+F) with the first library's font of the number and the size.
-  void ChangeFont(int font, const char* size) {
+  // The change-font dialog (Ctrl+F) with the library's font of the number and the size.
+  void ChangeFont(int font, const char* size, int library = 0) {
     ModalDialogDriver driver;
     driver.Then([&](CDialog* d) {
-      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
+      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, library);
       ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, font);
       d->SetDlgItemText(IDC_FONT_SIZE_X, size);
       d->SetDlgItemText(IDC_FONT_SIZE_Y, size);
@@ -691,6 +693,31 @@ TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
   EXPECT_NEAR(4 * 45, text->m_box.right - text->m_box.left, 1);
   Command(kUndoCommand);
   EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
+}
+
+// With a Latin language beside the Chinese one, a Latin text that Ctrl+F gives another font: the
+// text page shows that font at once, and when the text is clicked again.
+class UserPathWithLatinFonts : public UserPathWithFonts {
+protected:
+  void SetUp() override {
+    const std::string ini = m_folder.File("TALVEX42.INI");
+    WritePrivateProfileStringA("LANGUAGE1", "ID", "0", ini.c_str());
+    WritePrivateProfileStringA("LANGUAGE1", "NAME", "EN", ini.c_str());
+    UserPathWithFonts::SetUp();
+  }
+};
+
+TEST_F(UserPathWithLatinFonts, TheTextPageShowsTheFontCtrlFGaveTheSelectedText) {
+  HWND page = TextPage(m_main->GetPropertyBar());
+  CTextBlock* text = AddText(50, 50, 3, 0, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ChangeFont(2, "30", 1);
+  ASSERT_EQ(2, text->GetBoxArray()->GetCharBox(0)->m_fontNumber);
+  for (bool again : {false, true}) {
+    if (again) Click(10, 500), ClickCentreOf(text->m_box);
+    EXPECT_EQ(2, ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_GETCURSEL, 0, 0)) << again;
+  }
 }
 
 // The change-font, polygon settings and Latin parameters dialogs draw their sample in the preview
