@@ -340,9 +340,10 @@ TEST_F(MainFrameTest, StartNamesAPortThatDoesNotOpenKeepsTheJobAndTriesAgain) {
   EXPECT_STREQ("完成", List().GetListCtrl().GetItemText(0, CJobListView::kStatusColumn));
 }
 
-// Jobs queued behind a port that does not open are the user's work: closing keeps them, the next
-// manager lists them as it starts, and closing that one keeps them again. A job that was cut goes
-// with its files when the manager closes and is not offered again.
+// Jobs queued behind a port that does not open, or cut in part, are the user's work: closing
+// keeps them, the next manager lists each as it was (copies asked for and done, the mark), and
+// closing that one keeps them again. A job that was cut goes with its files when the manager
+// closes and is not offered again. With nothing selected, Start says so.
 TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
   MessageBoxCapture boxes;
   const std::string waiting[] = {Job("1.TMP", 100, "COM8"), Job("2.TMP", 100, "COM8")};
@@ -355,7 +356,11 @@ TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
   List().ShowCurrentRow(List().FindRow(cut.c_str()));
   ClickToolBarButton(m_frame->GetToolBar(), ID_JOB_START_EACH_JOB);
   ASSERT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut3.TMP.plt")));
-  ASSERT_EQ(3, List().GetRowCount());
+  // Cut at once with a pause after each copy: one copy of two. And a job no manager knew.
+  const std::string half = Job("4.TMP"), unknown = Job("5.TMP");
+  EXPECT_EQ(TRUE, HandOver(half, 2));
+  PumpMessages();
+  ASSERT_EQ(4, List().GetRowCount());
 
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);
@@ -367,21 +372,36 @@ TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
     EXPECT_FALSE(FileExists(cut));
     EXPECT_FALSE(FileExists(m_folder.File("OSD3.TMP")));
     ASSERT_NO_FATAL_FAILURE(StartManager());
-    ASSERT_EQ(2, List().GetRowCount());
-    for (const std::string& job : waiting) EXPECT_LE(0, List().FindRow(job.c_str())) << job;
+    const DWORD handed = CJobItemData::kMarked | CJobItemData::kQueued;
+    const struct {
+      std::string job;
+      int copies, done;
+      DWORD flags;
+    } rows[] = {{waiting[0], 1, 0, handed},
+                {waiting[1], 1, 0, handed},
+                {half, 2, 1, handed},
+                {unknown, 0, 0, CJobItemData::kQueued}};
+    for (const auto& r : rows) {
+      const int row = List().FindRow(r.job.c_str());
+      EXPECT_EQ(CJobItemData::Make(r.copies, r.flags).Get(), List().GetRowData(row)) << r.job;
+      EXPECT_EQ(r.done, List().GetCopiesDone(row)) << r.job;
+    }
     m_frame->SendMessage(WM_COMMAND, ID_JOB_FIND);
-    EXPECT_EQ(2, List().GetRowCount());
+    EXPECT_EQ(4, List().GetRowCount());
   }
+  ClickToolBarButton(m_frame->GetToolBar(), ID_JOB_START_EACH_JOB);
+  ASSERT_EQ(2u, boxes.Count()) << "the failure of the first manager, then the start";
+  CString noneSelected;
+  noneSelected.LoadString(IDS_JOB_NONE_SELECTED);
+  EXPECT_STREQ(noneSelected, boxes.Last().text.c_str());
 
   // A job listed as waiting and then handed over is cut with the hand-over's copies.
-  const std::string out = m_folder.File("ready.plt");
-  ASSERT_TRUE(WriteJob(waiting[0], out, m_folder.File("OSD1.TMP")));
-  EXPECT_EQ(TRUE, HandOver(waiting[0], 2));
+  EXPECT_EQ(TRUE, HandOver(unknown, 2));
   PumpMessages();
-  EXPECT_EQ(PlotData(100), ReadFileBytes(out));
-  EXPECT_EQ(
-      2, CJobItemData(List().GetRowData(List().FindRow(waiting[0].c_str()))).GetCopiesRequested());
-  EXPECT_EQ(1u, boxes.Count()) << "the failure of the first manager only";
+  EXPECT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut5.TMP.plt")));
+  EXPECT_EQ(2,
+            CJobItemData(List().GetRowData(List().FindRow(unknown.c_str()))).GetCopiesRequested());
+  EXPECT_EQ(2u, boxes.Count());
 }
 
 // A port that does not open is said once, with the number of jobs waiting: jobs handed over while
