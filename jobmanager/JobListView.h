@@ -2,9 +2,10 @@
 // holds a job file's path (column 0), the progress of the copy being cut (1), the copies done
 // (2, drawn as "done/requested") and the document name (3); its item data packs the copies
 // requested and the mark (CJobItemData). Each change of a row's counts or mark is written to the
-// job folder's CJobStates, from which the next manager lists the row as it was. The run modes live in CJobRunner, which reaches the rows
-// through this view's CJobQueueHost side; one copy is cut by CJobCutter through the program's
-// output port. The view is a member of the main frame, never deleted on its own.
+// job folder's CJobStates, from which the next manager lists the row as it was. The run modes live
+// in CJobRunner, which reaches the rows through this view's CJobQueueHost side; one copy is cut by
+// CJobCutter through the program's output port. The view is a member of the main frame, never
+// deleted on its own.
 #pragma once
 
 #include <memory>
