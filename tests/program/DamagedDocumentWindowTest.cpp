@@ -145,9 +145,10 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
       *std::unique_ptr<CCurveBlock>(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}})));
   const size_t pointSize = 9, flagAt = 8;
   const size_t pageAt = CDocFileHeader::kFirstSectionOffset, pageSize = 32;
-  // Where a group's children list keeps its length, and that length in the nested group.
+  // Where a group's children list keeps its length, and that length in each group.
   const size_t groupListAt = Find(good, RecordOf(*group)) + 61;
   const size_t innerListAt = Find(good, RecordOf(*inner)) + 61;
+  const DWORD groupList = DWORD(RecordOf(*group).size() - 62);
   const DWORD innerList = DWORD(RecordOf(*inner).size() - 62);
   auto word = [](DWORD value) {
     const BYTE* bytes = reinterpret_cast<const BYTE*>(&value);
@@ -194,6 +195,8 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
       {"the group's list length 0", groupListAt, word(0), all, Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
       {"the group's list length past the file", groupListAt, word(0x7FFFFFFF), all,
+       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the group's list length inside its text", groupListAt, word(groupList - 9), all,
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
       {"the nested group's list length 0", innerListAt, word(0), all,
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},

@@ -324,6 +324,8 @@ TEST_F(EnglishSystemImageCommands, AnImageWhoseFileIsGoneIsNamedAtTheOpenAndShow
   const std::string picture = folder.File(::GetACP() == 1252 ? "Caf\xE9.bmp" : "\xCD\xBC.bmp");
   ASSERT_TRUE(::CopyFileA(m_picture.c_str(), picture.c_str(), FALSE));
   ReadThroughMenu(picture)->m_box = CFRect(30, 40, 130, 90);
+  ReadThroughMenu(m_picture);  // a picture that stays
+  Block(1)->m_box = CFRect(200, 40, 240, 60);
   const std::string path = folder.File("sign.T42");
   ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
   theApp.CloseAllDocuments(FALSE);
@@ -340,6 +342,7 @@ TEST_F(EnglishSystemImageCommands, AnImageWhoseFileIsGoneIsNamedAtTheOpenAndShow
   ::CharUpperW(name);
   ::CharUpperW(&shown[0]);
   EXPECT_NE(std::wstring::npos, shown.find(name));
+  EXPECT_EQ(std::wstring::npos, shown.find(L"BLUE.BMP"));
   m_view->SendMessage(WM_COMMAND, ID_VIEW_WHOLE_PAGE);
   EXPECT_EQ(RGB(0, 0, 0), ScreenAt(30, 65));
   EXPECT_EQ(RGB(255, 255, 255), ScreenAt(80, 65));

@@ -25,6 +25,7 @@
 #include "model/records/BlockRecord.h"
 #include "support/FileContents.h"
 #include "support/MemoryCanvas.h"
+#include "support/MessageBoxCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -235,7 +236,11 @@ TEST(ImageBlock, ARecordWithoutANameIsSavedAndOpenedAgainAlsoInAGroup) {
   ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
 
   CTALVEX42Doc reopened;
+  MessageBoxCapture boxes;
   ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+  // The one file that is not there (the unnamed ones name none) is said.
+  ASSERT_EQ(1u, boxes.Count());
+  EXPECT_EQ(boxes.Last().text.size() - 17, boxes.Last().text.find(":\nC:\\ART\\LOGO.BMP"));
   ASSERT_EQ(2, reopened.GetBlockList().GetSize());
   EXPECT_EQ(unnamed, RecordOf(*reopened.GetBlockAt(0)));
   auto* readGroup = dynamic_cast<CGroupBlock*>(reopened.GetBlockAt(1));
