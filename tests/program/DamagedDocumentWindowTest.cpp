@@ -35,12 +35,13 @@ using damaged_documents::Bytes;
 using damaged_documents::Find;
 using damaged_documents::LaidOutText;
 
-// The text of the id with the counts of objects it takes (more than one each).
 std::string Loaded(UINT id, int first = 0, int second = 0) {
-  CString format, count, text, objects[2];
+  CString format, text, objects[2];
   format.LoadString(id);
-  count.LoadString(IDS_DOC_OBJECTS);
-  for (int i : {0, 1}) objects[i].Format(count, i ? second : first);
+  for (int i : {0, 1})
+    objects[i].Format(
+        AfxLoadString((i ? second : first) == 1 ? IDS_DOC_ONE_OBJECT : IDS_DOC_OBJECTS, ""),
+        i ? second : first);
   text.Format(format, objects[0].GetString(), objects[1].GetString());
   return std::string(text);
 }
@@ -99,6 +100,7 @@ protected:
 };
 
 TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
+  StartupResources english("1033");  // which says one object in the singular
   // An open path, a square, a group of a group (of a curve and a line), a circle, a rectangle and
   // a text, and a circle, a rectangle and a text, saved as the program saves them.
   std::unique_ptr<CCurveBlock> path(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}, {150, 120, 0x21}}));
@@ -145,15 +147,12 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
       *std::unique_ptr<CCurveBlock>(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}})));
   const size_t pointSize = 9, flagAt = 8;
   const size_t pageAt = CDocFileHeader::kFirstSectionOffset, pageSize = 32;
-  // Where a group's children list keeps its length, and that length in each group.
   const size_t groupListAt = Find(good, RecordOf(*group)) + 61;
   const size_t innerListAt = Find(good, RecordOf(*inner)) + 61;
-  const DWORD groupList = DWORD(RecordOf(*group).size() - 62);
-  const DWORD innerList = DWORD(RecordOf(*inner).size() - 62);
-  auto word = [](DWORD value) {
-    const BYTE* bytes = reinterpret_cast<const BYTE*>(&value);
-    return Bytes(bytes, bytes + 4);
-  };
+  const BYTE innerShort = BYTE(RecordOf(*inner).size() - 62);
+  const std::string mended = Loaded(IDS_DOC_DAMAGED_MENDED, 6);
+  const std::string keptOne =
+      "The file is damaged: 1 object before the damage could be read; what follows could not.";
 
   const float farOff = 665000.0f;
   const struct {
@@ -193,15 +192,11 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
        Loaded(IDS_DOC_DAMAGED_LEFT_OUT, 5, 1)},
       {"noise over the page settings", pageAt, Noise(pageSize), all,
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
-      {"the group's list length 0", groupListAt, word(0), all, Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
-      {"the group's list length past the file", groupListAt, word(0x7FFFFFFF), all,
-       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
-      {"the group's list length inside its text", groupListAt, word(groupList - 9), all,
-       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
-      {"the nested group's list length 0", innerListAt, word(0), all,
-       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
-      {"the nested group's list length one short", innerListAt, word(innerList - 1), all,
-       Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the group's list length 0", groupListAt, Bytes(4, 0), all, mended},
+      {"the group's list length past the file", groupListAt, {0xFF, 0xFF, 0xFF, 0x7F}, all, mended},
+      {"nested list length one short", innerListAt, {innerShort, 0, 0, 0}, all, mended},
+      {"nested list length two short", innerListAt, {BYTE(innerShort - 1), 0, 0, 0}, all, mended},
+      {"the list's end byte where the square begins", squareAt, {0xFE}, {all[0]}, keptOne},
       {"noise over the block list's start and first record",
        pathAt - 5,
        Noise(5 + all[0].size()),
@@ -237,30 +232,6 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
     // The damaged original stays beside it.
     EXPECT_EQ(damaged, ReadFileBytes(file + ".bak"));
   }
-}
-
-// In English one object is one: a path kept and a square left out (a point of it 665 m off the
-// page) are each said in the singular.
-TEST_F(DamagedDocumentWindow, SaysOneObjectInTheSingularInEnglish) {
-  StartupResources english("1033");
-  ASSERT_TRUE(english.English());
-  m_document->AddBlock(MakeCurve({{50, 50, 0x11}, {150, 50, 0x21}}));
-  std::unique_ptr<CCurveBlock> square(MakeSquareCurve(200, 100, 40));
-  m_document->AddBlock(square->Clone());
-  const std::string file = m_folder.File("two.t42");
-  ASSERT_TRUE(m_document->OnSaveDocument(file.c_str()));
-  Bytes damaged = ReadFileBytes(file);
-  const float farOff = 665000.0f;
-  memcpy(&damaged[Find(damaged, RecordOf(*square)) + CCurveBlock::kRecordFixedSize + 13], &farOff,
-         4);
-  WriteFileBytes(file, damaged);
-  MessageBoxCapture boxes;
-  ASSERT_TRUE(Opens(file));
-  ASSERT_EQ(1u, boxes.Count());
-  EXPECT_EQ(
-      "The file was damaged and has been mended: 1 object could be read, 1 object left out "
-      "as damaged.",
-      boxes.Last().text);
 }
 
 }  // namespace

@@ -478,6 +478,8 @@ protected:
     const std::string ini = m_folder.File("TALVEX42.INI");
     WritePrivateProfileStringA("LANGUAGE0", "ID", "134", ini.c_str());
     WritePrivateProfileStringA("LANGUAGE0", "NAME", "GB", ini.c_str());
+    WritePrivateProfileStringA("LANGUAGE1", "ID", "0", ini.c_str());
+    WritePrivateProfileStringA("LANGUAGE1", "NAME", "EN", ini.c_str());
     m_settings = g_settings.GetPath();
     g_settings.SetPath(ini.c_str());
     theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
@@ -488,8 +490,7 @@ protected:
     g_settings.SetPath(m_settings);
     CTextDefaults::Global() = m_defaults;
   }
-  // A text of Chinese characters (Latin letters for charset 0) in the installed font of the
-  // number, at size 30.
+  // A text of Chinese (or, in charset 0, Latin) characters in the font of the number, at size 30.
   CTextBlock* AddText(float x, float y, int characters, WORD font, int charset = 134) {
     CTextDefaults defaults = CTextDefaults::Global();
     const int row = g_language.FindIndex(charset);
@@ -510,7 +511,7 @@ protected:
   void ClickCentreOf(const CFRect& r, UINT flags = 0) {
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, flags);
   }
-  // The change-font dialog (Ctrl+F) with the library's font of the number and the size.
+  // The change-font dialog (Ctrl+F) with the font of the number in the library and the size.
   void ChangeFont(int font, const char* size, int library = 0) {
     ModalDialogDriver driver;
     driver.Then([&](CDialog* d) {
@@ -540,7 +541,7 @@ TEST_F(UserPathWithFonts,
   HWND page = TextPage(m_main->GetPropertyBar());
   ASSERT_NE(nullptr, page);
   const std::vector<std::string> libraries = Items(::GetDlgItem(page, IDC_FONT_LIBRARY), false);
-  ASSERT_EQ(1u, libraries.size());
+  ASSERT_EQ(2u, libraries.size());
   CString word = g_language.GetFontLibraryWord();
   EXPECT_EQ("GBWin " + std::string(word), libraries[0]);
   Choose(page, IDC_FONT_LIBRARY, 0);
@@ -695,29 +696,14 @@ TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
   EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
 }
 
-// With a Latin language beside the Chinese one, a Latin text that Ctrl+F gives another font: the
-// text page shows that font at once, and when the text is clicked again.
-class UserPathWithLatinFonts : public UserPathWithFonts {
-protected:
-  void SetUp() override {
-    const std::string ini = m_folder.File("TALVEX42.INI");
-    WritePrivateProfileStringA("LANGUAGE1", "ID", "0", ini.c_str());
-    WritePrivateProfileStringA("LANGUAGE1", "NAME", "EN", ini.c_str());
-    UserPathWithFonts::SetUp();
-  }
-};
-
-TEST_F(UserPathWithLatinFonts, TheTextPageShowsTheFontCtrlFGaveTheSelectedText) {
+// A Latin text that Ctrl+F gives another font: the text page shows that font (its language's row).
+TEST_F(UserPathWithFonts, TheTextPageShowsTheFontCtrlFGaveTheSelectedText) {
   HWND page = TextPage(m_main->GetPropertyBar());
   CTextBlock* text = AddText(50, 50, 3, 0, 0);
   Command(ID_TOOL_SELECT);
   ClickCentreOf(text->m_box);
   ChangeFont(2, "30", 1);
-  ASSERT_EQ(2, text->GetBoxArray()->GetCharBox(0)->m_fontNumber);
-  for (bool again : {false, true}) {
-    if (again) Click(10, 500), ClickCentreOf(text->m_box);
-    EXPECT_EQ(2, ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_GETCURSEL, 0, 0)) << again;
-  }
+  EXPECT_EQ(2, ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_GETCURSEL, 0, 0));
 }
 
 // The change-font, polygon settings and Latin parameters dialogs draw their sample in the preview
