@@ -108,6 +108,14 @@ CControlBar* MainFrameBar(UINT id) {
   return bar && bar->m_hWnd ? bar : nullptr;
 }
 
+// The main frame's property bar, while it has a window.
+CPropertyBar* MainPropertyBar() {
+  CWnd* main = AfxGetMainWnd();
+  if (!main || !main->IsKindOf(RUNTIME_CLASS(CMDIMainFrame))) return nullptr;
+  CPropertyBar& bar = static_cast<CMDIMainFrame*>(main)->GetPropertyBar();
+  return bar.m_hWnd ? &bar : nullptr;
+}
+
 CTALVEX42View* ActiveDrawingView() {
   CFrameWnd* frame = MainFrame();
   CFrameWnd* active = frame ? frame->GetActiveFrame() : nullptr;
@@ -819,7 +827,10 @@ void CTALVEX42View::OnFillOutput() {
 
 void CTALVEX42View::OnChangeFont() {
   CFontSizeDlg dialog(this, this);
-  if (dialog.DoModal() == IDOK) Invalidate(FALSE);
+  if (dialog.DoModal() != IDOK) return;
+  Invalidate(FALSE);
+  // The text page shows what the texts, or the defaults, took.
+  if (CPropertyBar* bar = MainPropertyBar()) bar->RefreshTextPage();
 }
 
 void CTALVEX42View::OnLatinParams() {
@@ -1173,10 +1184,7 @@ void CTALVEX42View::OnLButtonUp(UINT flags, CPoint point) {
 }
 
 void CTALVEX42View::ShowPropertyPage() {
-  CWnd* main = AfxGetMainWnd();
-  if (!main || !main->IsKindOf(RUNTIME_CLASS(CMDIMainFrame))) return;
-  CPropertyBar& bar = static_cast<CMDIMainFrame*>(main)->GetPropertyBar();
-  if (bar.m_hWnd) bar.ShowPageForSelection();
+  if (CPropertyBar* bar = MainPropertyBar()) bar->ShowPageForSelection();
 }
 
 void CTALVEX42View::OnLButtonDblClk(UINT flags, CPoint point) {

@@ -152,7 +152,12 @@ int CJobListView::AddJob(LPCSTR jobFilePath, DWORD itemData) {
   if (row < 0) return 0;
   list.SetItemText(row, kCopiesColumn, "0");
   SetCellText(row, kDocumentColumn, job.GetDocumentName());
+  RememberRow(row);
   return 1;
+}
+
+void CJobListView::RememberRow(int row) {
+  States().Remember(GetJobPath(row), CJobItemData(GetRowData(row)), GetCopiesDone(row));
 }
 
 int CJobListView::AddJobFromAtom(ATOM atom, DWORD itemData) {
@@ -189,7 +194,10 @@ DWORD CJobListView::GetRowData(int row) const {
   return static_cast<DWORD>(GetListCtrl().GetItemData(row));
 }
 
-void CJobListView::SetRowData(int row, DWORD data) { GetListCtrl().SetItemData(row, data); }
+void CJobListView::SetRowData(int row, DWORD data) {
+  GetListCtrl().SetItemData(row, data);
+  RememberRow(row);
+}
 
 int CJobListView::GetCopiesDone(int row) const {
   return atoi(GetListCtrl().GetItemText(row, kCopiesColumn));
@@ -197,6 +205,7 @@ int CJobListView::GetCopiesDone(int row) const {
 
 void CJobListView::SetCopiesDone(int row, int copies) {
   GetListCtrl().SetItemText(row, kCopiesColumn, NumberText(copies));
+  RememberRow(row);
   RedrawRow(row);
 }
 
@@ -217,6 +226,7 @@ void CJobListView::RemoveRow(int row) {
   // purge at the end deletes what could not be deleted now.
   m_deletedJobs.push_back(GetJobPath(row));
   m_jobFolder.DeleteJob(GetJobPath(row));
+  States().Forget(GetJobPath(row));
   GetListCtrl().DeleteItem(row);
 }
 
@@ -281,6 +291,13 @@ void CJobListView::ReportCutFailure() {
   AfxShowMessageBox(top ? top->m_hWnd : m_hWnd, DescribeFailure(), nullptr, MB_OK | MB_ICONERROR);
 }
 
+void CJobListView::ReportNothingToStart() {
+  CWnd* top = GetTopLevelParent();
+  AfxShowMessageBox(top ? top->m_hWnd : m_hWnd,
+                    JobManagerText::LoadOr(IDS_JOB_NONE_SELECTED, JobManagerText::kNoneSelected),
+                    nullptr, MB_OK | MB_ICONINFORMATION);
+}
+
 void CJobListView::ShowPercent(int percent) {
   const int row = m_runner.GetCurrentRow();
   if (row < 0) return;
@@ -314,6 +331,26 @@ void CJobListView::CancelOutput() { m_port.Cancel(); }
 
 void CJobListView::OnFindJobs() {
   for (const CString& path : m_jobFolder.FindJobFiles()) AddJob(path, CJobItemData::kQueued);
+}
+
+void CJobListView::RestoreJobs() {
+  struct Waiting {
+    CString path;
+    CJobItemData item{CJobItemData::kQueued};
+    int done = 0;
+  };
+  std::vector<Waiting> jobs;
+  const CJobStates states = States();
+  for (const CString& path : m_jobFolder.FindJobFiles()) {
+    jobs.push_back({path});
+    states.Recall(path, &jobs.back().item, &jobs.back().done);
+  }
+  // Jobs gone since are forgotten; the rows are remembered again as they are listed.
+  states.ForgetAll();
+  for (const Waiting& job : jobs) {
+    if (AddJob(job.path, job.item.Get()) && job.done > 0)
+      SetCopiesDone(FindRow(job.path), job.done);
+  }
 }
 
 // Jobs that were cut or deleted go with their files; a waiting job stays for the next manager,

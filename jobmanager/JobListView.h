@@ -1,9 +1,11 @@
 // CJobListView: the job queue as an owner-drawn report list, the only store of the queue. A row
 // holds a job file's path (column 0), the progress of the copy being cut (1), the copies done
 // (2, drawn as "done/requested") and the document name (3); its item data packs the copies
-// requested and the mark (CJobItemData). The run modes live in CJobRunner, which reaches the rows
-// through this view's CJobQueueHost side; one copy is cut by CJobCutter through the program's
-// output port. The view is a member of the main frame, never deleted on its own.
+// requested and the mark (CJobItemData). Each change of a row's counts or mark is written to the
+// job folder's CJobStates, from which the next manager lists the row as it was. The run modes live
+// in CJobRunner, which reaches the rows through this view's CJobQueueHost side; one copy is cut by
+// CJobCutter through the program's output port. The view is a member of the main frame, never
+// deleted on its own.
 #pragma once
 
 #include <memory>
@@ -16,6 +18,7 @@
 #include "jobmanager/JobFolder.h"
 #include "jobmanager/JobQueueHost.h"
 #include "jobmanager/JobRunner.h"
+#include "jobmanager/JobStates.h"
 
 class CCmdUI;
 class COutPort;
@@ -41,6 +44,9 @@ public:
   int AddJob(LPCSTR jobFilePath, DWORD itemData);
   // Lists every job file of the job folder that is not listed yet, waiting and unmarked.
   void OnFindJobs();
+  // Lists the job files an earlier manager left, each as that manager had it (copies asked for
+  // and done, the mark); one it did not know waits unmarked, as finding lists it.
+  void RestoreJobs();
   // The hand-over: the atom names a job file. The atom is deleted only once the job is queued,
   // which tells the editor that the job was taken; a job that cannot be queued leaves the atom,
   // so that the editor reports the refusal. 1 when queued.
@@ -70,6 +76,7 @@ public:
   void RaiseMainWindow() override;
   void CancelOutput() override;
   void ReportCutFailure() override;
+  void ReportNothingToStart() override;
 
 protected:
   BOOL PreCreateWindow(CREATESTRUCTA& cs) override;
@@ -111,6 +118,9 @@ private:
   // Why the cutter's last copy failed, in the user's language (the cutter keeps it until its next
   // copy).
   CString DescribeFailure() const;
+  // What a restart is to find of the queue, kept as the rows change.
+  CJobStates States() const { return CJobStates(m_jobFolder.GetFolder()); }
+  void RememberRow(int row);
   // A listed job handed over again with nothing left to cut takes the hand-over's copies.
   void TakeHandedOverCopies(int row, DWORD itemData);
   void AddColumns();

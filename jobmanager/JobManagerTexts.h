@@ -24,6 +24,7 @@ const char kPortNotOpened[] =
 const char kPortRefused[] =
     "输出端口 \"%s\" 没有接受全部切割数据:\n%s\n这一份没有切完, 切割数据仍在队列中。";
 const char kNoReason[] = "(系统没有给出原因)";
+const char kNoneSelected[] = "没有选中切割数据: 请先在列表中选中要切割的一项, 再开始切割。";
 
 // The resource text, or the built-in form when the resources have none.
 inline CString LoadOr(UINT id, LPCSTR fallback) { return AfxLoadString(id, fallback); }

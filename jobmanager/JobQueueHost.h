@@ -44,4 +44,6 @@ public:
   virtual void CancelOutput() = 0;
   // Tells the user why the copy just cut failed; the run has ended and the job stays queued.
   virtual void ReportCutFailure() = 0;
+  // Tells the user that a start found no job to cut: none is selected.
+  virtual void ReportNothingToStart() = 0;
 };

@@ -59,7 +59,10 @@ void CJobRunner::Start(RunMode mode) {
     return;
   }
   const int row = m_host.GetSelectedRow();
-  if (row < 0) return;
+  if (row < 0) {
+    m_host.ReportNothingToStart();
+    return;
+  }
   CJobItemData item(m_host.GetRowData(row));
   item.SetFlags(CJobItemData::kMarked | CJobItemData::kQueued);
   const int done = m_host.GetCopiesDone(row);

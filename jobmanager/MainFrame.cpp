@@ -50,8 +50,8 @@ BOOL CMainFrame::PreCreateWindow(CREATESTRUCTA& cs) {
 int CMainFrame::OnCreate(LPCREATESTRUCTA cs) {
   if (CFrameWnd::OnCreate(cs) == -1) return -1;
   if (!m_listView.CreateList(this, AFX_IDW_PANE_FIRST)) return -1;
-  // Jobs an earlier manager left waiting are the user's work: they are listed again, not lost.
-  m_listView.OnFindJobs();
+  // Jobs an earlier manager left waiting are the user's work: they come back as they were.
+  m_listView.RestoreJobs();
   if (!CreateToolBar()) return -1;
   // The title in its wide form: it reads the same whatever the code page of the process.
   AfxSetOwnWindowTitle(m_hWnd, CJobFile::ManagerTitle().c_str());

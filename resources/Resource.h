@@ -642,6 +642,9 @@
 #define IDS_DOC_DAMAGED_LEFT_OUT 56603
 #define IDS_DOC_DAMAGED_EMPTY 56604
 #define IDS_DOC_DAMAGED_STATUS 56605
+#define IDS_DOC_ONE_OBJECT 56606  // a count of objects in the damage messages: one
+#define IDS_DOC_OBJECTS 56607     // any other
+#define IDS_DOC_IMAGES_MISSING 56608
 // The editor's everyday texts, continued (53900-53999)
 #define IDS_STATUS_SEVERAL_BLOCKS 53900
 #define IDS_EXPORT_FILTER 53901

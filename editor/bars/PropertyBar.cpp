@@ -84,6 +84,11 @@ void CPropertyBar::ShowTextPage() {
   if (auto* text = dynamic_cast<CFontChoiceDlg*>(page)) text->Refresh(ActiveView());
 }
 
+void CPropertyBar::RefreshTextPage() {
+  auto* text = dynamic_cast<CFontChoiceDlg*>(m_textPage.get());
+  if (m_currentPage == kTextPage && text) text->Refresh(ActiveView());
+}
+
 void CPropertyBar::ReloadFontLists() {
   if (auto* text = dynamic_cast<CFontChoiceDlg*>(m_textPage.get())) text->ReloadFonts();
 }

@@ -32,6 +32,8 @@ public:
   UINT GetCurrentPage() const { return m_currentPage; }
   void ShowTextPage();
   void ShowLibraryPage();
+  // The text page, while it is the one shown, shows anew what the selection or the defaults give.
+  void RefreshTextPage();
   // The text page lists its library's fonts again, as mounted now; nothing before it was shown.
   void ReloadFontLists();
   // The library page once it has been shown; null before.

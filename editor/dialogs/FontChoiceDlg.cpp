@@ -98,9 +98,7 @@ void CFontChoiceDlg::ReloadFonts() {
 }
 
 int CFontChoiceDlg::LanguageRowOf(int charset) {
-  charset &= 0xFF;
-  if (charset != 128 && charset != 129 && charset != 133 && charset != 134) return 0;
-  return std::max(0, g_language.FindIndex(charset));
+  return std::max(0, g_language.FindIndex(charset & 0xFF));
 }
 
 void CFontChoiceDlg::Refresh(CTALVEX42View* view) {

@@ -41,8 +41,8 @@ public:
   // Lists the chosen library's fonts again after the fonts were mounted anew, keeping the chosen
   // font where the library still lists it.
   void ReloadFonts();
-  // The language row whose remembered font the page shows for a character set: the row of an
-  // East-Asian set (128, 129, 133, 134), row 0 for any other.
+  // The language row whose remembered font the page shows for a character set: the set's own row
+  // (the one its characters keep their font in), row 0 for a set no language has.
   static int LanguageRowOf(int charset);
 
 protected:

@@ -379,9 +379,9 @@ CBlock* LoadGroupBlock(const BYTE* record, size_t available) {
   std::unique_ptr<CGroupBlock> group(new CGroupBlock);
   reader.ReadHeaderInto(*group, false);
   if (!reader.ReadRect(group->m_box) || !reader.ReadMatrix(group->m_matrix)) return nullptr;
-  // The nested list must end inside the group record, before its end byte.
+  // The nested list lies inside the group record, before its end byte.
   std::unique_ptr<CSegArray> children(
-      LoadSegArray(record + kGroupFixedSize, reader.Length() - kGroupFixedSize - 1));
+      LoadNestedSegArray(record + kGroupFixedSize, reader.Length() - kGroupFixedSize - 1));
   if (!children) return nullptr;
   group->TakeChildren(*children);
   if (group->GetChildCount() > 1) return group.release();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "framework/DC.h"
+#include "model/blocks/GroupBlock.h"
 #include "model/blocks/ImageFolderScope.h"
 #include "model/blocks/RasterImageInfo.h"
 #include "model/blocks/RasterService.h"
@@ -192,9 +193,12 @@ void CImageBlock::StretchInto(CDC* dc, HBITMAP bitmap, const RECT& target) {
 void CImageBlock::DrawOutline(CDC* dc, CMatrix2D* matrix, int) {
   if (!dc) return;
   // A file no bitmap could be made of is read again only once it has changed (or appeared).
-  if (!m_bitmap && m_bitmapFailed && FileStamp::Of(m_fileName) == m_failedFile) return;
-  if (!m_bitmap) CreateBitmap();
-  StretchInto(dc, m_bitmap, CornerRect(m_box, matrix));
+  if (!m_bitmap && !(m_bitmapFailed && FileStamp::Of(m_fileName) == m_failedFile)) CreateBitmap();
+  const RECT target = CornerRect(m_box, matrix);
+  if (m_bitmap)
+    StretchInto(dc, m_bitmap, target);
+  else
+    ::FrameRect(dc->GetSafeHdc(), &target, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)));
 }
 
 void CImageBlock::DrawFilled(CDC* dc, CMatrix2D* matrix, int flag) {
@@ -208,6 +212,20 @@ void CImageBlock::DrawForPrint(CDC* dc, CMatrix2D* matrix, int flag) {
   if (!bitmap) return;
   StretchInto(dc, bitmap, BoundingRect(m_box, matrix));
   ::DeleteObject(bitmap);
+}
+
+void CImageBlock::AddMissingFiles(const CSegArray& blocks, std::vector<CString>* names) {
+  for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
+    CBlock* block = blocks.GetBlock(i);
+    if (block && block->m_type == kGroupBlock) {
+      AddMissingFiles(static_cast<CGroupBlock*>(block)->GetChildren(), names);
+    } else if (block && block->m_type == kImageBlock) {
+      const CString& name = static_cast<CImageBlock*>(block)->m_fileName;
+      if (!name.IsEmpty() && !FileStamp::Of(name).exists &&
+          std::find(names->begin(), names->end(), name) == names->end())
+        names->push_back(name);
+    }
+  }
 }
 
 CString CImageBlock::StorableName(LPCSTR path) {

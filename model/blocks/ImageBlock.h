@@ -9,7 +9,8 @@
 // refuse or cannot show costs one read, not one per repaint.
 //
 // The pixels come through the installed raster service (CRasterService); without one, or for a
-// file that is missing or cannot be read, the block draws nothing and gives no image.
+// file that is missing or cannot be read, the block gives no image and draws only its frame, so
+// that the user sees where the picture belongs.
 //
 // The record ('(' , 85 bytes) holds the name in a field of 60 bytes: a longer path is stored as
 // its short form, or relative to the document being saved (CImageFolderScope), whichever fits.
@@ -17,9 +18,12 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "framework/String.h"
 #include "model/blocks/Block.h"
 
+class CSegArray;
 struct RasterImageInfo;
 
 class CImageBlock : public CBlock {
@@ -55,6 +59,10 @@ public:
 
   const CString& GetFileName() const { return m_fileName; }
   HBITMAP GetBitmap() const { return m_bitmap; }
+
+  // The files named by the image blocks of the list (and of the groups in it) that are not
+  // there, each added once (in the system's code page, as file names are).
+  static void AddMissingFiles(const CSegArray& blocks, std::vector<CString>* names);
 
   // The name as a record can hold it: the path itself when it fits the field, else its short
   // form, else the path relative to the current document folder; empty when none fits.

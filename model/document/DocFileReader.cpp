@@ -16,6 +16,14 @@ namespace {
 
 const UINT kStatusStringCommand = 32851;
 
+// "1 object" or "n objects", for the damage messages.
+CString ObjectCount(int count) {
+  if (count == 1) return AfxLoadString(DocumentText::kOneObject);
+  CString text;
+  text.Format(AfxLoadString(DocumentText::kObjects), count);
+  return text;
+}
+
 // Progress texts of the open, by string resource id.
 enum : UINT {
   kOpeningFile = 108,
@@ -157,7 +165,7 @@ CDocFileReader::Error CDocFileReader::ReadSections() {
   if (pageDamaged && m_blocks.IsEmpty()) return kBlockListDamaged;
   if (pageDamaged && m_damageMessage.IsEmpty())
     m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileMended),
-                           static_cast<int>(m_blocks.GetSize()));
+                           ObjectCount(static_cast<int>(m_blocks.GetSize())).GetString());
   ShowStatus(kCheckingGuides);
   ReadGuides();
   ShowStatus(kReadingFontMount);
@@ -248,14 +256,14 @@ CDocFileReader::Error CDocFileReader::TakeList(CSegArray* read, const CLoadDamag
     return kNoError;
   }
   m_partial = true;
-  const int kept = static_cast<int>(blocks->GetSize());
+  const CString kept = ObjectCount(static_cast<int>(blocks->GetSize()));
   if (damage.Stopped())
-    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileStopped), kept);
+    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileStopped), kept.GetString());
   else if (damage.LeftOut() > 0)
-    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileLeftOut), kept,
-                           damage.LeftOut());
+    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileLeftOut), kept.GetString(),
+                           ObjectCount(damage.LeftOut()).GetString());
   else
-    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileMended), kept);
+    m_damageMessage.Format(AfxLoadString(DocumentText::kDamagedFileMended), kept.GetString());
   MoveBlocks(*blocks, m_blocks);
   return kNoError;
 }

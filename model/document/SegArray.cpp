@@ -13,6 +13,7 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "model/blocks/Block.h"
+#include "model/document/DocumentTexts.h"
 #include "model/document/LoadDamage.h"
 #include "model/geometry/DrawingBounds.h"
 #include "model/geometry/Matrix2D.h"
@@ -340,19 +341,34 @@ private:
   std::vector<BYTE> m_window;
 };
 
-// The blocks of a list record whose first five bytes (tag and length) have been checked, taken
-// from the source one record at a time.
+// Whether the list's own length names an end byte within the bytes available.
 template <class Source>
-CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged) {
+bool NamesEndByte(Source& source, DWORD ownLength, size_t available) {
+  if (ownLength <= kListHeaderSize || ownLength > available) return false;
+  const BYTE* end = source.Bytes(ownLength - 1, 1);
+  return end && *end == kListEndByte;
+}
+
+// The blocks of a list record whose first five bytes (tag and length) have been checked, taken
+// from the source one record at a time. The list holds what its own length says, as far as the
+// bytes given reach. A list nested in a record that knows its size (inRecord) is read over the
+// whole size instead when its length names no end byte there (0 where bytes were lost, say): the
+// length is mended, where taking it would drop the record and every block after it.
+template <class Source>
+CSegArray* LoadListFrom(Source& source, size_t available, bool* damaged, bool inRecord = false) {
   CLoadDamage::ListScope scope;
   std::unique_ptr<CSegArray> list(new CSegArray);
-  // The list holds what its own length says, as far as the bytes given reach: its end byte
-  // stands last, and one anywhere before that is damage that would drop every record after it.
+  // The end byte stands last; one anywhere before that is damage that would drop every record
+  // after it.
   DWORD ownLength = 0;
   CByteReader head(source.Bytes(0, kListHeaderSize), kListHeaderSize);
   head.Skip(1);
   head.ReadDWord(ownLength);
-  available = std::min<size_t>(available, ownLength);
+  if (!inRecord || NamesEndByte(source, ownLength, available))
+    available = std::min<size_t>(available, ownLength);
+  else
+    CLoadDamage::NoteMended(AfxLoadString(DocumentText::kDamagedList),
+                            AfxLoadString(DocumentText::kDamagedCaption));
   list->Reserve(source.CountRecords(available));
   size_t position = kListHeaderSize;
   bool ended = false;
@@ -402,6 +418,12 @@ CSegArray* LoadSegArray(const BYTE* record, size_t available, bool* damaged) {
   if (!record || available < kListHeaderSize || record[0] != kSegArrayRecordTag) return nullptr;
   CMemoryListSource source(record);
   return LoadListFrom(source, available, damaged);
+}
+
+CSegArray* LoadNestedSegArray(const BYTE* record, size_t length) {
+  if (!record || length < kListHeaderSize || record[0] != kSegArrayRecordTag) return nullptr;
+  CMemoryListSource source(record);
+  return LoadListFrom(source, length, nullptr, true);
 }
 
 CSegArray* LoadSegArrayFromFile(CFile& file, size_t available, size_t pieceSize, bool* damaged) {

@@ -84,6 +84,10 @@ private:
 // groups; *damaged (when given) tells whether this load met damage anywhere, so that a caller
 // knows the list is partial.
 CSegArray* LoadSegArray(const BYTE* record, size_t available, bool* damaged = nullptr);
+// The same for a list nested in a record that gives it length bytes (a group's children): a
+// length word of the list's own that names no end byte within them (0 where bytes were lost) is
+// mended damage, and the list is read over all of them, not taken for empty.
+CSegArray* LoadNestedSegArray(const BYTE* record, size_t length);
 // The same from a block-list record that begins at the file's position and has available bytes
 // (its length word, cut to what the file holds), read a piece of pieceSize bytes at a time
 // rather than whole (a piece widens for a record larger than that). The file's errors pass

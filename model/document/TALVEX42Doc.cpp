@@ -1,10 +1,12 @@
 #include "model/document/TALVEX42Doc.h"
 
 #include "framework/FileException.h"
+#include "framework/GbkText.h"
 #include "framework/MessageBox.h"
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 #include "model/blocks/Block.h"
+#include "model/blocks/ImageBlock.h"
 #include "model/blocks/ImageFolderScope.h"
 #include "model/blocks/TransformBlock.h"
 #include "model/document/DocFileReader.h"
@@ -30,6 +32,8 @@ const char kSourceOnlyNotice[] =
 const char kDataUnreadableNotice[] =
     "变形物件的变化数据无法读取: 这些物件只显示原形, 不能编辑其变化; 保存时保留其变化数据.";
 const char kNoticeCaption[] = "提示";
+// The missing picture files named at most; more are said as "...".
+const size_t kMissingImagesNamed = 10;
 // Tells the main frame that a document closed (it hides its tool bars when none is left).
 const UINT kDocumentClosedCommand = 49003;
 
@@ -62,6 +66,20 @@ void CTALVEX42Doc::ReportSourceOnlyTransforms() const {
   CWnd* mainWindow = AfxGetMainWnd();
   AfxShowMessageBox(mainWindow ? mainWindow->GetSafeHwnd() : nullptr, text, caption,
                     MB_OK | MB_ICONINFORMATION);
+}
+
+void CTALVEX42Doc::ReportMissingImages() const {
+  std::vector<CString> missing;
+  CImageBlock::AddMissingFiles(m_blocks, &missing);
+  if (missing.empty()) return;
+  CString names, text;
+  for (size_t i = 0; i < missing.size() && i < kMissingImagesNamed; ++i)
+    names += "\n" + CGbkText::FromSystem(missing[i]);
+  if (missing.size() > kMissingImagesNamed) names += "\n...";
+  text.Format(AfxLoadString(DocumentText::kImagesMissing), names.GetString());
+  CWnd* mainWindow = AfxGetMainWnd();
+  AfxShowMessageBox(mainWindow ? mainWindow->GetSafeHwnd() : nullptr, text,
+                    AfxLoadString(kNoticeCaptionId, kNoticeCaption), MB_OK | MB_ICONINFORMATION);
 }
 
 BOOL CTALVEX42Doc::OnNewDocument() {
@@ -103,6 +121,7 @@ BOOL CTALVEX42Doc::OnOpenDocument(LPCSTR path) {
     AfxShowMessageBox(mainWindow ? mainWindow->GetSafeHwnd() : nullptr, damage,
                       AfxLoadString(DocumentText::kDamagedCaption), MB_OK | MB_ICONEXCLAMATION);
   }
+  ReportMissingImages();
   RemountFonts(m_fontMount);
   CDocFileReader::ShowStatus(damage.IsEmpty() ? kOpenDoneStatus
                                               : DocumentText::kDamagedFileStatus.id);

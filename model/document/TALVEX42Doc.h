@@ -81,6 +81,8 @@ private:
   // Transformed objects whose transformation could not be made again show their source only: says
   // so once, naming the cause (no transform library, or data it could not read).
   void ReportSourceOnlyTransforms() const;
+  // Names the picture files of the document's images that are not there (at most a few).
+  void ReportMissingImages() const;
   bool IsDamagedOriginal(LPCSTR path) const;
   CDocFileWriter::BackupMode BackupModeFor(LPCSTR path) const;
 

@@ -44,3 +44,4 @@
 #define IDS_JOB_PORT_NOT_OPENED 204
 #define IDS_JOB_PORT_REFUSED 205
 #define IDS_JOB_NO_REASON 206
+#define IDS_JOB_NONE_SELECTED 207  // a start with no job selected

@@ -65,6 +65,7 @@ public:
   void RaiseMainWindow() override { ++raised; }
   void CancelOutput() override { ++cancels; }
   void ReportCutFailure() override { ++failureReports; }
+  void ReportNothingToStart() override {}
 
   std::vector<Row> rows;
   int selected = -1;

@@ -13,6 +13,7 @@
 #include "JobFiles.h"
 #include "framework/ResourceModule.h"
 #include "jobmanager/JobItemData.h"
+#include "jobmanager/JobManagerTexts.h"
 #include "jobmanager/MainFrame.h"
 #include "jobmanager/ProgramObjects.h"
 #include "media/DllModule.h"
@@ -340,9 +341,9 @@ TEST_F(MainFrameTest, StartNamesAPortThatDoesNotOpenKeepsTheJobAndTriesAgain) {
   EXPECT_STREQ("完成", List().GetListCtrl().GetItemText(0, CJobListView::kStatusColumn));
 }
 
-// Jobs queued behind a port that does not open are the user's work: closing keeps them, the next
-// manager lists them as it starts, and closing that one keeps them again. A job that was cut goes
-// with its files when the manager closes and is not offered again.
+// Jobs queued behind a port that does not open, or cut in part, are the user's work: closing keeps
+// them, the next manager lists each as it was (copies asked for and done, the mark), and so again.
+// A job that was cut goes with its files and is not offered again. Start without a job says so.
 TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
   MessageBoxCapture boxes;
   const std::string waiting[] = {Job("1.TMP", 100, "COM8"), Job("2.TMP", 100, "COM8")};
@@ -355,7 +356,11 @@ TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
   List().ShowCurrentRow(List().FindRow(cut.c_str()));
   ClickToolBarButton(m_frame->GetToolBar(), ID_JOB_START_EACH_JOB);
   ASSERT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut3.TMP.plt")));
-  ASSERT_EQ(3, List().GetRowCount());
+  // One copy of two cut (a pause follows each), and a job no manager knew.
+  const std::string half = Job("4.TMP"), unknown = Job("5.TMP");
+  EXPECT_EQ(TRUE, HandOver(half, 2));
+  PumpMessages();
+  const DWORD handed = CJobItemData::kMarked | CJobItemData::kQueued;
 
   for (int start = 1; start <= 2; ++start) {
     SCOPED_TRACE(start);
@@ -367,21 +372,24 @@ TEST_F(MainFrameTest, WaitingJobsOutliveTheManagerAndACutJobIsNotOfferedAgain) {
     EXPECT_FALSE(FileExists(cut));
     EXPECT_FALSE(FileExists(m_folder.File("OSD3.TMP")));
     ASSERT_NO_FATAL_FAILURE(StartManager());
-    ASSERT_EQ(2, List().GetRowCount());
+    ASSERT_EQ(4, List().GetRowCount());
     for (const std::string& job : waiting) EXPECT_LE(0, List().FindRow(job.c_str())) << job;
+    EXPECT_EQ(CJobItemData::Make(2, handed).Get(), List().GetRowData(List().FindRow(half.c_str())));
+    EXPECT_EQ(1, List().GetCopiesDone(List().FindRow(half.c_str())));
+    EXPECT_EQ(CJobItemData::kQueued, List().GetRowData(List().FindRow(unknown.c_str())));
     m_frame->SendMessage(WM_COMMAND, ID_JOB_FIND);
-    EXPECT_EQ(2, List().GetRowCount());
+    EXPECT_EQ(4, List().GetRowCount());
   }
+  ClickToolBarButton(m_frame->GetToolBar(), ID_JOB_START_EACH_JOB);
+  EXPECT_EQ(JobManagerText::kNoneSelected, boxes.Last().text);
 
   // A job listed as waiting and then handed over is cut with the hand-over's copies.
-  const std::string out = m_folder.File("ready.plt");
-  ASSERT_TRUE(WriteJob(waiting[0], out, m_folder.File("OSD1.TMP")));
-  EXPECT_EQ(TRUE, HandOver(waiting[0], 2));
+  EXPECT_EQ(TRUE, HandOver(unknown, 2));
   PumpMessages();
-  EXPECT_EQ(PlotData(100), ReadFileBytes(out));
-  EXPECT_EQ(
-      2, CJobItemData(List().GetRowData(List().FindRow(waiting[0].c_str()))).GetCopiesRequested());
-  EXPECT_EQ(1u, boxes.Count()) << "the failure of the first manager only";
+  EXPECT_EQ(PlotData(100), ReadFileBytes(m_folder.File("cut5.TMP.plt")));
+  EXPECT_EQ(2,
+            CJobItemData(List().GetRowData(List().FindRow(unknown.c_str()))).GetCopiesRequested());
+  EXPECT_EQ(2u, boxes.Count()) << "the failure of the first manager, and the start";
 }
 
 // A port that does not open is said once, with the number of jobs waiting: jobs handed over while

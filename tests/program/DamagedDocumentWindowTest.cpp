@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EditorWindowTest.h"
+#include "StartupResources.h"
 #include "model/DamagedDocumentCheck.h"
 #include "model/blocks/CircleBlock.h"
 #include "model/blocks/CurveBlock.h"
@@ -35,9 +36,13 @@ using damaged_documents::Find;
 using damaged_documents::LaidOutText;
 
 std::string Loaded(UINT id, int first = 0, int second = 0) {
-  CString format, text;
+  CString format, text, objects[2];
   format.LoadString(id);
-  text.Format(format, first, second);
+  for (int i : {0, 1})
+    objects[i].Format(
+        AfxLoadString((i ? second : first) == 1 ? IDS_DOC_ONE_OBJECT : IDS_DOC_OBJECTS, ""),
+        i ? second : first);
+  text.Format(format, objects[0].GetString(), objects[1].GetString());
   return std::string(text);
 }
 
@@ -95,17 +100,20 @@ protected:
 };
 
 TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
-  // An open path, a square, a group of a curve, a line, a circle, a rectangle and a text, and a
-  // circle, a rectangle and a text, saved as the program saves them.
+  StartupResources english("1033");  // which says one object in the singular
+  // An open path, a square, a group of a group (of a curve and a line), a circle, a rectangle and
+  // a text, and a circle, a rectangle and a text, saved as the program saves them.
   std::unique_ptr<CCurveBlock> path(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}, {150, 120, 0x21}}));
   std::unique_ptr<CCurveBlock> square(MakeSquareCurve(200, 100, 40));
   CGroupBlock* group = new CGroupBlock;
-  group->AddChild(MakeCurve({{10, 10, 0x11}, {30, 30, 0x21}}));
+  CGroupBlock* inner = new CGroupBlock;
+  inner->AddChild(MakeCurve({{10, 10, 0x11}, {30, 30, 0x21}}));
   CLineBlock* line = new CLineBlock;
   line->m_start = {20, 10};
   line->m_end = {40, 60};
   line->m_box = CFRect(20, 10, 40, 60);
-  group->AddChild(line);
+  inner->AddChild(line);
+  group->AddChild(inner);
   for (CBlock* child : CircleRectangleText(60, 10)) group->AddChild(child);
   CSegArray drawing;
   drawing.AddBlock(path->Clone());
@@ -139,6 +147,12 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
       *std::unique_ptr<CCurveBlock>(MakeCurve({{50, 50, 0x11}, {150, 50, 0x01}})));
   const size_t pointSize = 9, flagAt = 8;
   const size_t pageAt = CDocFileHeader::kFirstSectionOffset, pageSize = 32;
+  const size_t groupListAt = Find(good, RecordOf(*group)) + 61;
+  const size_t innerListAt = Find(good, RecordOf(*inner)) + 61;
+  const BYTE innerShort = BYTE(RecordOf(*inner).size() - 62);
+  const std::string mended = Loaded(IDS_DOC_DAMAGED_MENDED, 6);
+  const std::string keptOne =
+      "The file is damaged: 1 object before the damage could be read; what follows could not.";
 
   const float farOff = 665000.0f;
   const struct {
@@ -178,6 +192,11 @@ TEST_F(DamagedDocumentWindow, SaysOnceWhatItKeptAndSavesTheSameDrawing) {
        Loaded(IDS_DOC_DAMAGED_LEFT_OUT, 5, 1)},
       {"noise over the page settings", pageAt, Noise(pageSize), all,
        Loaded(IDS_DOC_DAMAGED_MENDED, 6)},
+      {"the group's list length 0", groupListAt, Bytes(4, 0), all, mended},
+      {"the group's list length past the file", groupListAt, {0xFF, 0xFF, 0xFF, 0x7F}, all, mended},
+      {"nested list length one short", innerListAt, {innerShort, 0, 0, 0}, all, mended},
+      {"nested list length two short", innerListAt, {BYTE(innerShort - 1), 0, 0, 0}, all, mended},
+      {"the list's end byte where the square begins", squareAt, {0xFE}, {all[0]}, keptOne},
       {"noise over the block list's start and first record",
        pathAt - 5,
        Noise(5 + all[0].size()),

@@ -17,6 +17,7 @@
 #include "editor/TALVEX42Frame.h"
 #include "editor/TALVEX42View.h"
 #include "editor/dialogs/ImageBarsDlg.h"
+#include "framework/GbkText.h"
 #include "framework/MultiDocTemplate.h"
 #include "media/images/ImageTexts.h"
 #include "model/blocks/CurveBlock.h"
@@ -312,6 +313,26 @@ TEST_F(ImageCommands, ADocumentWithAnImageIsSavedReopenedAndPaintedAgain) {
   EXPECT_FLOAT_EQ(90.0f, pasted->m_box.bottom);
   Menu(kUndo);
   EXPECT_EQ(1, Blocks());
+}
+
+class EnglishSystemImageCommands : public ImageCommands {};  // runs on both code pages
+
+// A picture not there (the document copied without it) is named, in GBK from the system's code
+// page, as the document opens through the File menu, and its image shows its frame.
+TEST_F(EnglishSystemImageCommands, AnImageWhoseFileIsGoneIsNamedAtTheOpenAndShowsItsFrame) {
+  const std::string gone = folder.File(::GetACP() == 1252 ? "Caf\xE9.bmp" : "\xCD\xBC.bmp");
+  auto* image = new CImageBlock(gone.c_str());
+  image->m_box = CFRect(30, 40, 130, 90);
+  m_document->AddBlock(image);
+  const std::string path = folder.File("sign.T42");
+  ASSERT_TRUE(m_document->OnSaveDocument(path.c_str()));
+  FileDialogAnswer answer(path);
+  Menu(ID_FILE_OPEN);
+  OpenView(m_main->GetActiveFrame()->GetActiveDocument());
+  ASSERT_EQ(1u, m_boxes.Count());
+  EXPECT_NE(std::string::npos, m_boxes.Last().text.find(CGbkText::FromSystem(gone.c_str())));
+  m_view->SendMessage(WM_COMMAND, ID_VIEW_WHOLE_PAGE);
+  EXPECT_EQ(RGB(0, 0, 0), ScreenAt(30, 65));
 }
 
 TEST_F(ImageCommands, TheBarsDialogAddsTheHalftoneOfTheSelectedImageInOneStep) {

@@ -518,6 +518,8 @@ protected:
     const std::string ini = m_folder.File("TALVEX42.INI");
     WritePrivateProfileStringA("LANGUAGE0", "ID", "134", ini.c_str());
     WritePrivateProfileStringA("LANGUAGE0", "NAME", "GB", ini.c_str());
+    WritePrivateProfileStringA("LANGUAGE1", "ID", "0", ini.c_str());
+    WritePrivateProfileStringA("LANGUAGE1", "NAME", "EN", ini.c_str());
     m_settings = g_settings.GetPath();
     g_settings.SetPath(ini.c_str());
     theApp.InitializeApplicationData(CTALVEX42App::kLoadFonts);
@@ -528,16 +530,17 @@ protected:
     g_settings.SetPath(m_settings);
     CTextDefaults::Global() = m_defaults;
   }
-  // A text of Chinese characters in the installed font of the number, at size 30.
-  CTextBlock* AddText(float x, float y, int characters, WORD font) {
+  // A text of Chinese (or, in charset 0, Latin) characters in the font of the number, at size 30.
+  CTextBlock* AddText(float x, float y, int characters, WORD font, int charset = 134) {
     CTextDefaults defaults = CTextDefaults::Global();
-    defaults.defaultSource[0] = 0;
-    defaults.defaultFontNumber[0] = font;
+    const int row = g_language.FindIndex(charset);
+    defaults.defaultSource[row] = 0;
+    defaults.defaultFontNumber[row] = font;
     defaults.fontSizeX = defaults.fontSizeY = 30;
     CTextBlock* text = CTextBlock::CreateAt(0, x, y, x + 300, y);
     for (int i = 0; i < characters; ++i) {
       auto* box = new CCharBox;
-      box->Init(134, 0xB0A1, defaults);
+      box->Init(charset, charset ? 0xB0A1 : 'A', defaults);
       text->InsertChar(box);
     }
     text->Relayout(m_view, -1);
@@ -548,11 +551,11 @@ protected:
   void ClickCentreOf(const CFRect& r, UINT flags = 0) {
     Click((r.left + r.right) / 2, (r.top + r.bottom) / 2, flags);
   }
-  // The change-font dialog (Ctrl+F) with the first library's font of the number and the size.
-  void ChangeFont(int font, const char* size) {
+  // The change-font dialog (Ctrl+F) with the font of the number in the library and the size.
+  void ChangeFont(int font, const char* size, int library = 0) {
     ModalDialogDriver driver;
     driver.Then([&](CDialog* d) {
-      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, 0);
+      ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIBRARY, LB_SETCURSEL, LBN_SELCHANGE, library);
       ModalDialogDriver::Choose(d->m_hWnd, IDC_FONT_LIST, LB_SETCURSEL, LBN_SELCHANGE, font);
       d->SetDlgItemText(IDC_FONT_SIZE_X, size);
       d->SetDlgItemText(IDC_FONT_SIZE_Y, size);
@@ -578,7 +581,7 @@ TEST_F(UserPathWithFonts,
   HWND page = TextPage(m_main->GetPropertyBar());
   ASSERT_NE(nullptr, page);
   const std::vector<std::string> libraries = Items(::GetDlgItem(page, IDC_FONT_LIBRARY), false);
-  ASSERT_EQ(1u, libraries.size());
+  ASSERT_EQ(2u, libraries.size());
   CString word = g_language.GetFontLibraryWord();
   EXPECT_EQ("GBWin " + std::string(word), libraries[0]);
   Choose(page, IDC_FONT_LIBRARY, 0);
@@ -731,6 +734,16 @@ TEST_F(UserPathWithFonts, ALargerSizeKeepsTheLinesOfTheSelectedText) {
   EXPECT_NEAR(4 * 45, text->m_box.right - text->m_box.left, 1);
   Command(kUndoCommand);
   EXPECT_NEAR(4 * 30, text->m_box.right - text->m_box.left, 1);
+}
+
+// A Latin text that Ctrl+F gives another font: the text page shows that font (its language's row).
+TEST_F(UserPathWithFonts, TheTextPageShowsTheFontCtrlFGaveTheSelectedText) {
+  HWND page = TextPage(m_main->GetPropertyBar());
+  CTextBlock* text = AddText(50, 50, 3, 0, 0);
+  Command(ID_TOOL_SELECT);
+  ClickCentreOf(text->m_box);
+  ChangeFont(2, "30", 1);
+  EXPECT_EQ(2, ::SendDlgItemMessageA(page, IDC_FONT_NAMES, CB_GETCURSEL, 0, 0));
 }
 
 // The change-font, polygon settings and Latin parameters dialogs draw their sample in the preview

@@ -25,6 +25,7 @@
 #include "model/records/BlockRecord.h"
 #include "support/FileContents.h"
 #include "support/MemoryCanvas.h"
+#include "support/MessageBoxCapture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -232,15 +233,18 @@ TEST(ImageBlock, ARecordWithoutANameIsSavedAndOpenedAgainAlsoInAGroup) {
   doc.AddBlock(group);
   TempFolder folder;
   const std::string path = folder.File("unnamed.T42"), again = folder.File("again.T42");
+  group->AddChild(Load(ImageRecord(CFRect(1, 2, 3, 4), path)).release());  // there when opened
   ASSERT_TRUE(doc.OnSaveDocument(path.c_str()));
 
   CTALVEX42Doc reopened;
+  MessageBoxCapture boxes;  // that names only the file not there
   ASSERT_TRUE(reopened.OnOpenDocument(path.c_str()));
+  EXPECT_EQ(boxes.Last().text.size() - 17, boxes.Last().text.find(":\nC:\\ART\\LOGO.BMP"));
   ASSERT_EQ(2, reopened.GetBlockList().GetSize());
   EXPECT_EQ(unnamed, RecordOf(*reopened.GetBlockAt(0)));
   auto* readGroup = dynamic_cast<CGroupBlock*>(reopened.GetBlockAt(1));
   ASSERT_NE(nullptr, readGroup);
-  ASSERT_EQ(2, readGroup->GetChildCount());
+  ASSERT_EQ(3, readGroup->GetChildCount());
   EXPECT_EQ(80.0f, readGroup->GetChild(0)->m_box.bottom);
   ASSERT_TRUE(reopened.OnSaveDocument(again.c_str()));
   EXPECT_EQ(ReadFileBytes(path), ReadFileBytes(again));
