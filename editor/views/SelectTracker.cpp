@@ -30,7 +30,7 @@
 #include "model/geometry/Geometry.h"
 #include "model/geometry/MatrixFactories.h"
 #include "model/records/BlockRecord.h"
-#include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoManager.h"
 #include "model/undo/UndoMoveRecord.h"
 #include "model/undo/UndoRemoveBlocksRecord.h"
@@ -805,9 +805,9 @@ void CSelectTracker::LeaveCopies() {
   for (CBlock* copy : copies) {
     copy->m_selected = 0;
     blocks->AddBlock(copy);
-    if (Recording()) Record(new CUndoInsertRecord(copy));
     copy->Invalidate(m_view, FALSE);
   }
+  if (Recording()) Record(new CUndoAddBlocksRecord(std::move(copies), CUndoAddBlocksRecord::kNew));
 }
 
 void CSelectTracker::RepaintNow() const {

@@ -30,6 +30,15 @@ void CXorOutlines::AddClosed(const POINT (&corners)[4]) {
   }
   RECT shown;
   if (!::IntersectRect(&shown, &bounds, &m_clip)) return;
+  // An upright outline is the rectangle's own outline, pixel for pixel, which the platform draws
+  // at half the cost of a line round it.
+  const bool upright = corners[0].y == corners[1].y && corners[1].x == corners[2].x &&
+                       corners[2].y == corners[3].y && corners[3].x == corners[0].x &&
+                       corners[0].x < corners[1].x && corners[0].y < corners[3].y;
+  if (upright) {
+    ::Rectangle(m_dc->GetSafeHdc(), corners[0].x, corners[0].y, corners[2].x + 1, corners[2].y + 1);
+    return;
+  }
   m_points.insert(m_points.end(), corners, corners + 4);
   m_points.push_back(corners[0]);
   m_counts.push_back(5);

@@ -1,10 +1,10 @@
 // CXorOutlines: the selection outlines of many blocks drawn in XOR (the red feedback pen, no brush,
-// NOT-XOR) on one device context with few calls. Box outlines are gathered and drawn together,
-// which gives the picture that drawing them one by one gives, since XOR drawings do not depend on
-// their order. A block whose outline is of its own kind draws it on Context(), which stands ready
-// in the same way. Box outlines outside the context's clipping box are passed over, and all of
-// them when asked for the others only. Lives on the stack for one drawing; what it gathered is
-// drawn when it ends.
+// NOT-XOR) on one device context with few calls. Box outlines are drawn as rectangles when they
+// stand upright, else gathered and drawn together, which gives the picture that drawing them one
+// by one gives, since XOR drawings do not depend on their order. A block whose outline is of its
+// own kind draws it on Context(), which stands ready in the same way. Box outlines outside the
+// context's clipping box are passed over, and all of them when asked for the others only. Lives on
+// the stack for one drawing; what it gathered is drawn when it ends.
 #pragma once
 
 #include <windows.h>
