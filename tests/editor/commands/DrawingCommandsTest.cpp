@@ -233,7 +233,8 @@ TEST_F(DrawingCommands, SelectAllTakesEachBlockOnceInOneStepThatGivesTheEarlierS
                {"one under edit", 600, 5, true},
                {"empty", 0, 5, false},
                {"one block", 1, 5, false},
-               {"off the page", 900, -400, false}};
+               {"off the page", 900, -400, false},
+               {"more than a count of 16 bits", 65537, 5, false}};
   for (const auto& c : cases) {
     Blocks().DeleteAll();
     mixed(c.count, c.x0);
