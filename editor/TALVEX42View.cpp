@@ -719,7 +719,6 @@ ViewCommandState CTALVEX42View::WorkOutCommandState() {
   state.editing = m_editBlock != nullptr;
   state.feedbackBlock = m_feedbackBlock != nullptr;
   state.editType = m_editBlock ? m_editBlock->m_type : 0;
-
   state.undoSteps = m_undo.GetStepCount();
   state.scrollLock = (AfxGetKeyState(VK_SCROLL) & 0x0001) != 0;
   state.guideSelected = m_rulers && m_rulers->AnyGuideSelected();

@@ -169,15 +169,6 @@ std::vector<CBlockListSplice::Taken> CEditCommands::TakeOutSelected() const {
   return CBlockListSplice::TakeOut(*Blocks(), [](CBlock* block) { return block->m_selected == 1; });
 }
 
-void CEditCommands::RecordRemovals(std::vector<CBlockListSplice::Taken> removed) const {
-  if (Recording()) {
-    Undo().AppendRecord(
-        new CUndoRemoveBlocksRecord(std::move(removed), CUndoRemoveBlocksRecord::kDeleted));
-    return;
-  }
-  for (const CBlockListSplice::Taken& entry : removed) delete entry.block;
-}
-
 // ---- Curves ----
 
 void CEditCommands::TakeCurveCopies(CGroupBlock* curves) {

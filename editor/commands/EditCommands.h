@@ -55,8 +55,6 @@ private:
   void TakeCurveCopies(CGroupBlock* curves);
   // The selected blocks taken out of the list, in one pass.
   std::vector<CBlockListSplice::Taken> TakeOutSelected() const;
-  // Blocks taken out of the list and deleted: held by one record while recording, else deleted.
-  void RecordRemovals(std::vector<CBlockListSplice::Taken> removed) const;
   // Adds the block to the document selected, records it as inserted and selects it.
   void AppendSelected(CBlock* block);
   void AfterSelectionChange();

@@ -811,6 +811,9 @@ void CSelectTracker::LeaveCopies() {
 }
 
 void CSelectTracker::RepaintNow() const {
+  // What the drag's change gathered for repainting is repainted now, not when the drag's action
+  // ends.
+  CInvalidateBatch::Flush();
   if (HWND window = m_view->GetViewWindow()) ::UpdateWindow(window);
 }
 
