@@ -20,10 +20,12 @@
 #include "framework/Brush.h"
 #include "framework/ClientDC.h"
 #include "framework/CmdUI.h"
+#include "framework/CmdUIPass.h"
 #include "framework/ControlBar.h"
 #include "framework/DC.h"
 #include "framework/GbkText.h"
 #include "framework/InvalidArgException.h"
+#include "framework/InvalidateBatch.h"
 #include "framework/KeyState.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/MessageBox.h"
@@ -39,6 +41,7 @@
 #include "model/editing/OutlinePainter.h"
 #include "model/undo/UndoDeleteRecord.h"
 #include "model/undo/UndoEndEditRecord.h"
+#include "model/undo/UndoStep.h"
 #include "model/undo/UndoToolRecord.h"
 #include "resources/Resource.h"
 #include "text/TextBlock.h"
@@ -706,6 +709,16 @@ BOOL CTALVEX42View::OnCmdMsg(UINT id, int code, void* extra, AFX_CMDHANDLERINFO*
 }
 
 ViewCommandState CTALVEX42View::GetCommandState() {
+  // A menu's hundred items ask in one pass: the blocks are walked once for them all.
+  const UINT pass = CCmdUIPass::Current();
+  if (pass == 0 || pass != m_statePass) {
+    m_state = WorkOutCommandState();
+    m_statePass = pass;
+  }
+  return m_state;
+}
+
+ViewCommandState CTALVEX42View::WorkOutCommandState() {
   ViewCommandState state;
   state.currentTool = m_currentTool;
   state.textSizeMode = CTextDefaults::Global().styleWord & CTextCommands::kSizeModeMask;
@@ -714,7 +727,6 @@ ViewCommandState CTALVEX42View::GetCommandState() {
   state.editing = m_editBlock != nullptr;
   state.feedbackBlock = m_feedbackBlock != nullptr;
   state.editType = m_editBlock ? m_editBlock->m_type : 0;
-  state.deletable = m_editCommands.CanDelete();
   state.undoSteps = m_undo.GetStepCount();
   state.scrollLock = (AfxGetKeyState(VK_SCROLL) & 0x0001) != 0;
   state.guideSelected = m_rulers && m_rulers->AnyGuideSelected();
@@ -734,6 +746,7 @@ ViewCommandState CTALVEX42View::GetCommandState() {
     }
   }
   state.textAndCurveSelected = textSelected && curveSelected;
+  state.deletable = m_editBlock ? m_editBlock->HasEditSelection() != FALSE : state.selected > 0;
   CControlBar* palette = MainFrameBar(kPaletteBarId);
   state.paletteBar = palette != nullptr;
   state.paletteVisible = palette && palette->IsVisible();
@@ -872,19 +885,9 @@ void CTALVEX42View::ShowWholePage() {
 void CTALVEX42View::ShowAll() {
   CTALVEX42Doc* document = GetDocument();
   if (!m_rulers || !document) return;
+  // The whole drawing, wherever its blocks lie, whatever is selected.
   CFRect bounds;
-  bool any = false;
-  // The selection when there is one, else every block.
-  for (int pass = 0; pass < 2 && !any; ++pass) {
-    CSegArray& blocks = document->GetBlockList();
-    for (INT_PTR i = 0; i < blocks.GetSize(); ++i) {
-      CBlock* block = blocks.GetBlock(i);
-      if (!block || (pass == 0 && block->m_selected != 1)) continue;
-      bounds = any ? Union(bounds, block->m_box) : block->m_box;
-      any = true;
-    }
-  }
-  if (!any) return;
+  if (!document->GetBlocksBounds(&bounds)) return;
   // Fitted exactly, the blocks' right or bottom edge would fall on the first pixel past the client
   // area: they are kept a few pixels inside it, at the scale the fit gives.
   const CFRect page(-10.0f, -10.0f, m_pageWidth, m_pageHeight);
@@ -945,8 +948,12 @@ void CTALVEX42View::OnKeyDown(UINT key, UINT repeat, UINT flags) {
 }
 
 void CTALVEX42View::Undo() {
+  CUndoStep* step = m_undo.GetStep(-1);
+  // Undoing a change of the selection alone changes nothing that is saved.
+  const bool changesDocument = step && step->ChangesDocument();
+  CInvalidateBatch repaint;
   if (!m_undo.PlayLastStep(this)) return;
-  if (GetDocument()) GetDocument()->SetModifiedFlag(TRUE);
+  if (changesDocument && GetDocument()) GetDocument()->SetModifiedFlag(TRUE);
   m_selection.Recount();
   Invalidate(FALSE);
 }

@@ -116,6 +116,7 @@ public:
   BOOL ApplyPanel(HWND panel);
   int GetKeyboardCharset() const { return m_keyboardCharset; }
   WORD GetBarBits() const { return m_barBits; }
+  // What the command table decides by; kept for the rest of a pass over menus and bars.
   ViewCommandState GetCommandState();
 
   // Whether painting the page area draws the block: not while it is dragged, never type 240, and
@@ -215,6 +216,7 @@ private:
   BOOL EndTextEditing();
   void EndNodeEditing();
 
+  ViewCommandState WorkOutCommandState();
   void RunCommand(const CViewCommandTable::Row& row, UINT id);
   void ShowWholePage();
   void ShowAll();
@@ -228,6 +230,9 @@ private:
 
   CUndoManager m_undo;
   CSelectTracker m_selection;
+  // The command state of the pass over menus and bars it was worked out in (0: none).
+  ViewCommandState m_state;
+  UINT m_statePass = 0;
   int m_keyboardCharset = 0;
   CBlock* m_editBlock = nullptr;
   std::unique_ptr<CBlock> m_feedbackBlock;

@@ -3,6 +3,7 @@
 #include <shellapi.h>
 
 #include "framework/CmdUI.h"
+#include "framework/CmdUIPass.h"
 #include "framework/DockBar.h"
 #include "framework/DockState.h"
 #include "framework/Document.h"
@@ -308,6 +309,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* msg) {
 
 void CFrameWnd::UpdateMenuCmdUI(CMenu* menu, BOOL recurse) {
   if (!menu || !menu->m_hMenu) return;
+  CCmdUIPass pass;
   CCmdUI state;
   state.m_pMenu = menu;
   state.m_nIndexMax = menu->GetMenuItemCount();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/CmdUI.h"
+#include "framework/CmdUIPass.h"
 #include "framework/CommandLineInfo.h"
 #include "framework/DC.h"
 #include "framework/DocManager.h"
@@ -220,6 +221,7 @@ void CWinApp::IdleUpdateWindows() {
   // and its descendants update their menus and bars.
   std::vector<HWND> windows;
   ::EnumThreadWindows(::GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  CCmdUIPass pass;
   for (HWND hwnd : windows) {
     CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
     if (!wnd || !::IsWindowVisible(hwnd)) continue;

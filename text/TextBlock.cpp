@@ -22,6 +22,7 @@
 #include "model/editing/DragState.h"
 #include "model/editing/KeyboardCharset.h"
 #include "model/editing/MainWindowNotice.h"
+#include "model/editing/XorOutlines.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/Geometry.h"
 #include "model/geometry/ShapeCurves.h"
@@ -369,6 +370,10 @@ BOOL CTextBlock::HitTestHandle(CBlockView* view, float x, float y, int* handle) 
   return m_effect->HitTestHandle(&textSpace, MapX(inverse, x, y), MapY(inverse, x, y), handle)
              ? TRUE
              : FALSE;
+}
+
+void CTextBlock::AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) {
+  DrawXorOutline(outlines.Context(), matrix);
 }
 
 void CTextBlock::DrawXorOutline(CDC* dc, CMatrix2D* matrix) {

@@ -74,6 +74,7 @@ public:
   BOOL OnLButtonDblClk(CBlockView* view, UINT keyFlags, float x, float y) override;
   BOOL FinishHandleDrag(CBlockView* view, UINT keyFlags, float x, float y) override;
   void DrawXorOutline(CDC* dc, CMatrix2D* matrix) override;
+  void AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) override;
   void DrawHandleXor(CBlockView* view, int handle, float x, float y) override;
   void MoveHandle(UINT keyFlags, int handle, float x, float y) override;
   BOOL HitTest(CBlockView* view, float x, float y) override;

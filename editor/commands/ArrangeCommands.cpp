@@ -1,13 +1,17 @@
 #include "editor/commands/ArrangeCommands.h"
 
+#include <memory>
+#include <vector>
+
 #include "editor/TALVEX42View.h"
 #include "editor/views/DocumentChange.h"
 #include "framework/KeyState.h"
 #include "model/blocks/Block.h"
+#include "model/document/BlockListSplice.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/geometry/MatrixFactories.h"
 #include "model/undo/UndoMoveRecord.h"
-#include "model/undo/UndoOrderRecord.h"
+#include "model/undo/UndoReorderRecord.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -108,7 +112,7 @@ void CArrangeCommands::AlignSelection(UINT id) {
   CSegArray* blocks = Blocks();
   if (!blocks || CountSelected() < 2) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
   CBlock* reference = nullptr;
   for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
     CBlock* block = blocks->GetBlock(i);
@@ -125,7 +129,7 @@ void CArrangeCommands::AlignSelection(UINT id) {
     block->Invalidate(m_view, TRUE);
   }
   Tracker().Recount();
-  Tracker().Show(nullptr);
+  Tracker().ShowWithRepaint();
 }
 
 void CArrangeCommands::AlignToPage(UINT id, bool shift) {
@@ -136,9 +140,9 @@ void CArrangeCommands::AlignToPage(UINT id, bool shift) {
   const CPageSettings& page = document->GetPageSettings();
   FPOINT offset = PageAlignOffset(id, shift, box, page.m_width, page.m_height);
   CDocumentChange change(Undo(), document);
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
   Tracker().OffsetSelection(offset.x, offset.y);
-  Tracker().Show(nullptr);
+  Tracker().ShowWithRepaint();
   Repaint();
 }
 
@@ -148,19 +152,16 @@ void CArrangeCommands::MoveToEnd(int selected) {
   CSegArray* blocks = Blocks();
   if (!blocks || blocks->GetSize() < 2) return;
   CDocumentChange change(Undo(), Document());
-  // Each moved block is taken from where it is now, so its order record undoes exactly this move
-  // when the records are played back from the last.
-  INT_PTR count = blocks->GetSize();
-  for (INT_PTR i = 0, seen = 0; seen < count; ++seen) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || (block->m_selected == 1) != (selected == 1)) {
-      ++i;
-      continue;
-    }
-    Record(new CUndoOrderRecord(block, i));
-    blocks->RemoveAt(i);
-    blocks->AddBlock(block);
-  }
+  std::unique_ptr<CUndoReorderRecord> before(new CUndoReorderRecord(*blocks));
+  // The moved blocks keep their order among themselves at the end of the list.
+  std::vector<CBlockListSplice::Taken> moved = CBlockListSplice::TakeOut(
+      *blocks, [selected](CBlock* block) { return (block->m_selected == 1) == (selected == 1); });
+  for (const CBlockListSplice::Taken& entry : moved) blocks->AddBlock(entry.block);
+  // A move that leaves every block where it was is no change.
+  bool changed = false;
+  for (size_t i = 0; i < moved.size() && !changed; ++i)
+    changed = moved[i].index != blocks->GetSize() - static_cast<INT_PTR>(moved.size() - i);
+  if (changed) Record(before.release());
   Repaint();
 }
 
@@ -175,14 +176,14 @@ void CArrangeCommands::TransformSelection(bool rotate) {
   CFRect box;
   Tracker().Recount(&box);
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
   CMatrix2D matrix = rotate
                          ? MakeRotationMatrixAboutBox(box.left, box.top, box.right, box.bottom,
                                                       kQuarterTurn)
                          : MakeMirrorMatrix(box.left, box.top, box.right, box.bottom, true, false);
   Tracker().TransformSelection(matrix);
   Tracker().Recount();
-  Tracker().Show(nullptr);
+  Tracker().ShowWithRepaint();
 }
 
 void CArrangeCommands::Rotate90() { TransformSelection(true); }

@@ -1,6 +1,7 @@
 #include "editor/commands/ClipboardCommands.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "editor/TALVEX42View.h"
@@ -17,7 +18,7 @@
 #include "model/document/PageSettings.h"
 #include "model/document/SegArray.h"
 #include "model/document/TALVEX42Doc.h"
-#include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoMergeRecord.h"
 #include "output/OutputCoverage.h"
 #include "text/TextBlock.h"
@@ -95,13 +96,7 @@ int CClipboardCommands::SelectedAreaCount() const {
 }
 
 int CClipboardCommands::SelectedBlockCount() const {
-  CTALVEX42Doc* document = Document();
-  int count = 0;
-  for (INT_PTR i = 0; document && i < document->GetBlockList().GetSize(); ++i) {
-    CBlock* block = document->GetBlockList().GetBlock(i);
-    if (block && block->m_selected == 1) ++count;
-  }
-  return count;
+  return Document() ? m_view->GetCommandState().selected : 0;
 }
 
 void CClipboardCommands::OnUpdateCopy(CCmdUI* cmdUI) {
@@ -196,12 +191,17 @@ int CClipboardCommands::PasteFromClipboard(const FPOINT* offset) {
   bool damaged = false;
   std::unique_ptr<CSegArray> blocks(LoadSegArray(record.data(), record.size(), &damaged));
   if (!blocks || damaged) return 0;
-  CUndoManager* undo = m_view->GetUndoManager();
-  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
+  std::vector<CBlock*> pasted;
+  pasted.reserve(static_cast<size_t>(blocks->GetSize()));
+  for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
     CBlock* block = blocks->GetBlock(i);
     if (offset) block->Offset(offset->x, offset->y);
-    if (m_view->GetUndoDepth()) undo->AppendRecord(new CUndoInsertRecord(block));
+    pasted.push_back(block);
   }
+  // One record for them all: undo takes them out in one pass.
+  if (m_view->GetUndoDepth())
+    m_view->GetUndoManager()->AppendRecord(
+        new CUndoAddBlocksRecord(std::move(pasted), CUndoAddBlocksRecord::kNew));
   document->AppendBlocks(*blocks);
   blocks->RemoveAll();
   return 1;

@@ -18,6 +18,7 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/IniFile.h"
 #include "model/settings/ProgramPaths.h"
+#include "model/undo/UndoScope.h"
 #include "output/StampAreaDlg.h"
 #include "output/StampBlock.h"
 #include "resources/Resource.h"
@@ -71,7 +72,7 @@ bool CDrawingCommands::Bind(CWeldDll& library) const {
 void CDrawingCommands::Refresh() {
   CSelectTracker& tracker = m_view->GetSelectTracker();
   tracker.Recount();
-  tracker.Show(nullptr);
+  tracker.ShowWithRepaint();
   if (m_view->m_hWnd) m_view->Invalidate(FALSE);
 }
 
@@ -88,7 +89,7 @@ void CDrawingCommands::OnCombine(UINT id) {
   COutlineOperations::Result result;
   {
     CDocumentChange change(*m_view->GetUndoManager(), Document());
-    m_view->GetSelectTracker().Hide(nullptr);
+    m_view->GetSelectTracker().HideUntilRepaint();
     COutlineOperations operations(m_view, Document()->GetBlockList(), library);
     result = operations.Combine(kByCommand[id - ID_OUTLINE_WELD]);
   }
@@ -103,7 +104,7 @@ void CDrawingCommands::OnContourCut() {
   COutlineOperations::Result result;
   {
     CDocumentChange change(*m_view->GetUndoManager(), Document());
-    m_view->GetSelectTracker().Hide(nullptr);
+    m_view->GetSelectTracker().HideUntilRepaint();
     COutlineOperations operations(m_view, Document()->GetBlockList(), library);
     result = operations.ContourCut();
   }
@@ -121,7 +122,7 @@ void CDrawingCommands::OnCutAlongGuide() {
   COutlineOperations::Result result;
   {
     CDocumentChange change(*m_view->GetUndoManager(), Document());
-    m_view->GetSelectTracker().Hide(nullptr);
+    m_view->GetSelectTracker().HideUntilRepaint();
     COutlineOperations operations(m_view, Document()->GetBlockList(), library);
     result = operations.CutAlongLine(guide->GetX(), guide->GetY(), guide->GetAngle());
   }
@@ -151,13 +152,9 @@ void CDrawingCommands::OnRemoveTextOverlaps() {
 }
 
 void CDrawingCommands::OnSelectAll() {
-  CSegArray& blocks = Document()->GetBlockList();
-  CDocumentChange change(*m_view->GetUndoManager(), Document());
-  CSelectTracker& tracker = m_view->GetSelectTracker();
-  tracker.Refresh(nullptr, TRUE);
-  for (INT_PTR i = 0; i < blocks.GetSize(); ++i)
-    if (CBlock* block = blocks.GetBlock(i)) tracker.AddToSelection(block);
-  Refresh();
+  // A step of its own, unlike a click: undo gives back the selection there was before.
+  CUndoScope step(*m_view->GetUndoManager());
+  m_view->GetSelectTracker().SelectAll();
 }
 
 void CDrawingCommands::OnHollow() {
@@ -172,7 +169,7 @@ void CDrawingCommands::OnHollow() {
 
 void CDrawingCommands::OnSpaceEvenly(UINT id) {
   CDocumentChange change(*m_view->GetUndoManager(), Document());
-  m_view->GetSelectTracker().Hide(nullptr);
+  m_view->GetSelectTracker().HideUntilRepaint();
   CSelectionEdits(m_view, Document()->GetBlockList()).SpaceEvenly(id == ID_SPACE_VERT);
   Refresh();
 }

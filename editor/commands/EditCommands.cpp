@@ -1,6 +1,8 @@
 #include "editor/commands/EditCommands.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "editor/ProgramObjects.h"
 #include "editor/TALVEX42App.h"
@@ -13,12 +15,11 @@
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/AppProfile.h"
 #include "model/settings/SettingNames.h"
-#include "model/undo/UndoDeleteRecord.h"
-#include "model/undo/UndoDeselectRecord.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoGroupRecord.h"
 #include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoRemoveBlocksRecord.h"
 #include "model/undo/UndoTransformRecord.h"
-#include "model/undo/UndoUngroupRecord.h"
 #include "resources/Resource.h"
 
 namespace {
@@ -86,11 +87,6 @@ bool CEditCommands::Run(UINT id) {
 
 // ---- Delete ----
 
-bool CEditCommands::CanDelete() const {
-  if (CBlock* edit = m_view->GetEditBlock()) return edit->HasEditSelection() != FALSE;
-  return CountSelected() > 0;
-}
-
 void CEditCommands::Delete() {
   if (CBlock* edit = m_view->GetEditBlock()) {
     CDocumentChange change(Undo(), Document());
@@ -108,23 +104,22 @@ void CEditCommands::GroupSelection() {
   CSegArray* blocks = Blocks();
   if (!blocks || CountSelected() < 2) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
+  // The members leave the list together and keep its order in the group; undo takes the group
+  // apart, then puts them back at their indices.
+  std::vector<CBlockListSplice::Taken> members = TakeOutSelected();
   auto* group = new CGroupBlock;
-  CSegArray members;
-  // From the last block to the first, each member in front: the group keeps the list order, and
-  // undo puts the members back from the lowest index up.
-  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || block->m_selected != 1) continue;
-    Record(new CUndoGroupRecord(block, i));
-    Document()->RemoveBlockAt(i);
-    block->m_selected = 0;
-    members.InsertBlock(0, block);
+  for (const CBlockListSplice::Taken& member : members) {
+    member.block->m_selected = 0;
+    group->AddChild(member.block);
   }
-  group->AddChildren(members);
-  members.RemoveAll();
+  Record(new CUndoRemoveBlocksRecord(std::move(members), CUndoRemoveBlocksRecord::kGrouped));
   group->m_selected = 1;
-  Document()->AddBlock(group);
+  // Appended as a list, so that the views repaint it with the rest rather than draw it at once.
+  CSegArray grouped;
+  grouped.AddBlock(group);
+  Document()->AppendBlocks(grouped);
+  grouped.RemoveAll();
   Tracker().Recount();
   Record(new CUndoGroupRecord(group, -1));
   AfterSelectionChange();
@@ -134,19 +129,20 @@ void CEditCommands::UngroupSelection() {
   CSegArray* blocks = Blocks();
   if (!blocks || CountSelected(kGroupBlock) == 0) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
-  CSegArray children;
-  for (INT_PTR i = 0; i < blocks->GetSize();) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || block->m_selected != 1 || block->m_type != kGroupBlock) {
-      ++i;
-      continue;
-    }
-    auto* group = static_cast<CGroupBlock*>(block);
-    Document()->RemoveBlockAt(i);
-    block->Invalidate(m_view, TRUE);
-    // The record owns the group until its undo gives it back to the document.
-    if (Recording()) Undo().AppendRecord(new CUndoUngroupRecord(group, i));
+  Tracker().HideUntilRepaint();
+  std::vector<CBlockListSplice::Taken> groups =
+      CBlockListSplice::TakeOut(*blocks, [](CBlock* block) {
+        return block->m_selected == 1 && block->m_type == kGroupBlock;
+      });
+  for (const CBlockListSplice::Taken& taken : groups) taken.block->Invalidate(m_view, TRUE);
+  // The record holds the groups (not their children) until its undo gives them back; undone
+  // last, it goes first. Without an undo step it lets them go with this command.
+  std::unique_ptr<CUndoRemoveBlocksRecord> groupsRecord(
+      new CUndoRemoveBlocksRecord(groups, CUndoRemoveBlocksRecord::kUngrouped));
+  if (Recording()) Undo().AppendRecord(groupsRecord.release());
+  std::vector<CBlock*> children;
+  for (const CBlockListSplice::Taken& taken : groups) {
+    auto* group = static_cast<CGroupBlock*>(taken.block);
     // Children are kept in the group's coordinates: its matrix goes into them first.
     bool placed = !group->m_matrix.IsIdentity();
     for (INT_PTR c = 0; c < group->GetChildCount(); ++c) {
@@ -157,37 +153,38 @@ void CEditCommands::UngroupSelection() {
         child->Transform(group->m_matrix);
       }
       child->m_selected = 1;
-      children.AddBlock(child);
-    }
-    // Without an undo step nothing will give the group back: it goes now, without its children.
-    if (!Recording()) {
-      group->GetChildren().RemoveAll();
-      delete group;
+      children.push_back(child);
     }
   }
-  for (INT_PTR c = children.GetSize() - 1; c >= 0; --c)
-    Record(new CUndoUngroupRecord(children.GetBlock(c), -1));
-  Document()->AppendBlocks(children);
-  children.RemoveAll();
+  CSegArray freed;
+  freed.Reserve(static_cast<INT_PTR>(children.size()));
+  for (CBlock* child : children) freed.AddBlock(child);
+  Record(new CUndoAddBlocksRecord(std::move(children), CUndoAddBlocksRecord::kUngrouped));
+  Document()->AppendBlocks(freed);
+  freed.RemoveAll();
   AfterSelectionChange();
+}
+
+std::vector<CBlockListSplice::Taken> CEditCommands::TakeOutSelected() const {
+  return CBlockListSplice::TakeOut(*Blocks(), [](CBlock* block) { return block->m_selected == 1; });
 }
 
 // ---- Curves ----
 
 void CEditCommands::TakeCurveCopies(CGroupBlock* curves) {
   CSegArray* blocks = Blocks();
-  for (INT_PTR i = 0; blocks && i < blocks->GetSize();) {
-    CBlock* block = blocks->GetBlock(i);
-    CBlock* curve = block && block->m_selected == 1 ? block->ToCurve(kEveryColour) : nullptr;
-    if (!curve) {
-      ++i;
-      continue;
-    }
-    Document()->RemoveBlockAt(i);
-    block->Invalidate(m_view, TRUE);
-    RecordRemoval(block, i);
-    curves->AddChild(curve);
-  }
+  if (!blocks) return;
+  // Each selected block that gives a curve copy leaves the list, all in one pass.
+  std::vector<CBlock*> copies;
+  std::vector<CBlockListSplice::Taken> converted =
+      CBlockListSplice::TakeOut(*blocks, [&copies](CBlock* block) {
+        CBlock* curve = block->m_selected == 1 ? block->ToCurve(kEveryColour) : nullptr;
+        if (curve) copies.push_back(curve);
+        return curve != nullptr;
+      });
+  for (const CBlockListSplice::Taken& entry : converted) entry.block->Invalidate(m_view, TRUE);
+  RecordRemovals(std::move(converted));
+  for (CBlock* curve : copies) curves->AddChild(curve);
 }
 
 void CEditCommands::AppendSelected(CBlock* block) {
@@ -199,7 +196,7 @@ void CEditCommands::AppendSelected(CBlock* block) {
 void CEditCommands::CombineToCurve() {
   if (!Blocks() || CountSelected() == 0) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
   std::unique_ptr<CGroupBlock> curves(new CGroupBlock);
   TakeCurveCopies(curves.get());
   if (curves->GetChildCount() > 0) {
@@ -214,7 +211,7 @@ void CEditCommands::CombineToCurve() {
 void CEditCommands::ConvertToCurves() {
   if (!Blocks() || CountSelected() == 0) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
   std::unique_ptr<CGroupBlock> curves(new CGroupBlock);
   TakeCurveCopies(curves.get());
   if (curves->GetChildCount() > 0) {
@@ -238,27 +235,24 @@ void CEditCommands::CombineContours() {
   CSegArray* blocks = Blocks();
   if (!blocks || CountSelected(kCurveBlock) < 2) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
-  CSegArray parts;
-  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || block->m_selected != 1) continue;
-    block->m_selected = 0;
-    Record(new CUndoDeselectRecord(block));
-    if (block->m_type != kCurveBlock) continue;
-    Document()->RemoveBlockAt(i);
-    block->Invalidate(m_view, TRUE);
-    if (Recording()) Undo().AppendRecord(new CUndoDeleteRecord(block, i));
-    // In front: the merged curve's sub-paths follow the list order.
-    parts.InsertBlock(0, block);
-  }
+  Tracker().HideUntilRepaint();
+  // The curves leave the list in its order, which the merged curve's sub-paths follow; what else
+  // was selected is deselected.
+  std::vector<CBlockListSplice::Taken> parts =
+      CBlockListSplice::TakeOut(*blocks, [](CBlock* block) {
+        return block->m_selected == 1 && block->m_type == kCurveBlock;
+      });
+  Tracker().Refresh(nullptr, TRUE);
   CGroupBlock group;
-  group.AddChildren(parts);
-  parts.RemoveAll();
+  for (const CBlockListSplice::Taken& part : parts) {
+    part.block->m_selected = 0;
+    part.block->Invalidate(m_view, TRUE);
+    group.AddChild(part.block);
+  }
   CCurveBlock* merged = group.MergeToCurve(kMergeMask);
-  // While recording the removed curves live on in their delete records; otherwise the group
-  // deletes them with itself.
-  if (Recording()) group.GetChildren().RemoveAll();
+  // The removed curves live on in their record while recording, and go at once otherwise.
+  group.GetChildren().RemoveAll();
+  RecordRemovals(std::move(parts));
   merged->m_selected = 1;
   Document()->AddBlock(merged);
   Record(new CUndoInsertRecord(merged));
@@ -269,30 +263,26 @@ void CEditCommands::SplitContours() {
   CSegArray* blocks = Blocks();
   if (!blocks || CountSelected(kCurveBlock) == 0) return;
   CDocumentChange change(Undo(), Document());
-  Tracker().Hide(nullptr);
+  Tracker().HideUntilRepaint();
+  std::vector<CBlockListSplice::Taken> curves =
+      CBlockListSplice::TakeOut(*blocks, [](CBlock* block) {
+        return block->m_selected == 1 && block->m_type == kCurveBlock;
+      });
+  // What stays selected of the rest (no curve) is deselected.
+  Tracker().Refresh(nullptr, TRUE);
   CGroupBlock pieces;
-  for (INT_PTR i = 0; i < blocks->GetSize();) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || block->m_selected != 1) {
-      ++i;
-      continue;
-    }
-    block->m_selected = 0;
-    if (block->m_type != kCurveBlock) {
-      Record(new CUndoDeselectRecord(block));
-      ++i;
-      continue;
-    }
-    Document()->RemoveBlockAt(i);
-    block->Invalidate(m_view, TRUE);
-    static_cast<CCurveBlock*>(block)->SplitSubpaths(&pieces);
-    RecordRemoval(block, i);
+  for (const CBlockListSplice::Taken& entry : curves) {
+    entry.block->Invalidate(m_view, TRUE);
+    static_cast<CCurveBlock*>(entry.block)->SplitSubpaths(&pieces);
   }
+  RecordRemovals(std::move(curves));
   CSegArray& split = pieces.GetChildren();
+  std::vector<CBlock*> added;
   for (INT_PTR c = 0; c < split.GetSize(); ++c) {
     split.GetBlock(c)->m_selected = 1;
-    Record(new CUndoInsertRecord(split.GetBlock(c)));
+    added.push_back(split.GetBlock(c));
   }
+  Record(new CUndoAddBlocksRecord(std::move(added), CUndoAddBlocksRecord::kNew));
   Document()->AppendBlocks(split);
   split.RemoveAll();
   AfterSelectionChange();
@@ -328,6 +318,6 @@ void CEditCommands::ToggleAutoFill() {
 
 void CEditCommands::AfterSelectionChange() {
   Tracker().Recount();
-  Tracker().Show(nullptr);
+  Tracker().ShowWithRepaint();
   Repaint();
 }

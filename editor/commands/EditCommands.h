@@ -11,8 +11,11 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "editor/commands/ArrangeCommands.h"
 #include "editor/commands/ViewCommandBase.h"
+#include "model/document/BlockListSplice.h"
 
 class CBlock;
 class CGroupBlock;
@@ -27,8 +30,6 @@ public:
 
   // With a block under edit its own delete, else the selected blocks.
   void Delete();
-  // Whether delete has something to delete.
-  bool CanDelete() const;
   // More than one selected block into one new group; the children keep their list order.
   void GroupSelection();
   // Every selected group gives its children back to the end of the list, selected.
@@ -50,8 +51,10 @@ public:
 
 private:
   // The curve copy (ToCurve with every colour) of each selected block in list order, into the
-  // group; the blocks that gave one leave the list with their delete records.
+  // group; the blocks that gave one leave the list with their delete record.
   void TakeCurveCopies(CGroupBlock* curves);
+  // The selected blocks taken out of the list, in one pass.
+  std::vector<CBlockListSplice::Taken> TakeOutSelected() const;
   // Adds the block to the document selected, records it as inserted and selects it.
   void AppendSelected(CBlock* block);
   void AfterSelectionChange();

@@ -2,19 +2,22 @@
 
 #include <cmath>
 #include <memory>
+#include <unordered_set>
+#include <utility>
 
 #include "media/WeldRecord.h"
 #include "model/blocks/Block.h"
 #include "model/blocks/BlockView.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/blocks/GroupBlock.h"
+#include "model/document/BlockListSplice.h"
 #include "model/document/SegArray.h"
 #include "model/editing/MainWindowNotice.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/ShapeCurves.h"
-#include "model/undo/UndoDeleteRecord.h"
-#include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoManager.h"
+#include "model/undo/UndoRemoveBlocksRecord.h"
 #include "text/TextBlock.h"
 #include "text/layout/CharBox.h"
 
@@ -102,24 +105,23 @@ CBlock* COutlineOperations::LineCut(CBlock& shape, CBlock& knife) const {
 
 void COutlineOperations::Replace(const std::vector<CBlock*>& removed,
                                  const std::vector<CBlock*>& added) {
-  // From the end of the list towards its start, so that each recorded index is the one the
-  // block had when the blocks before it were still in place; undo puts them back in reverse.
-  for (INT_PTR i = m_blocks.GetSize() - 1; i >= 0; --i) {
-    CBlock* block = m_blocks.GetBlock(i);
-    bool taken = false;
-    for (CBlock* candidate : removed) taken = taken || candidate == block;
-    if (!taken) continue;
-    m_blocks.RemoveAt(i);
-    block->m_selected = 0;
-    if (Recording())
-      m_view->GetUndoManager()->AppendRecord(new CUndoDeleteRecord(block, i));
-    else
-      delete block;
+  // One pass over the list for all the blocks taken out, and one record each for those taken
+  // out and those added: undo takes the added out and puts the others back where they were.
+  const std::unordered_set<CBlock*> replaced(removed.begin(), removed.end());
+  std::vector<CBlockListSplice::Taken> taken = CBlockListSplice::TakeOut(
+      m_blocks, [&replaced](CBlock* block) { return replaced.count(block) != 0; });
+  for (const CBlockListSplice::Taken& entry : taken) entry.block->m_selected = 0;
+  if (Recording()) {
+    m_view->GetUndoManager()->AppendRecord(
+        new CUndoRemoveBlocksRecord(std::move(taken), CUndoRemoveBlocksRecord::kDeleted));
+    m_view->GetUndoManager()->AppendRecord(
+        new CUndoAddBlocksRecord(added, CUndoAddBlocksRecord::kNew));
+  } else {
+    for (const CBlockListSplice::Taken& entry : taken) delete entry.block;
   }
   for (CBlock* block : added) {
     block->m_selected = 1;
     m_blocks.AddBlock(block);
-    if (Recording()) m_view->GetUndoManager()->AppendRecord(new CUndoInsertRecord(block));
   }
 }
 

@@ -283,7 +283,7 @@ int CTextCommands::ApplyFontToSelection(const CTextDefaults& record, int flags) 
   CTextDefaults format = record;
   format.fontCode = static_cast<WORD>(format.fontCode & 0x0FFF);
   CSelectTracker& tracker = m_view->GetSelectTracker();
-  tracker.Hide(nullptr);
+  tracker.HideUntilRepaint();
   int result = 0;
   {
     CDocumentChange change(*m_view->GetUndoManager(), m_view->GetDocument());
@@ -305,6 +305,6 @@ int CTextCommands::ApplyFontToSelection(const CTextDefaults& record, int flags) 
     }
   }
   tracker.Recount();
-  tracker.Show(nullptr);
+  tracker.ShowWithRepaint();
   return result;
 }

@@ -1,10 +1,12 @@
 #include "editor/commands/ViewCommandBase.h"
 
+#include <utility>
+
 #include "editor/TALVEX42View.h"
 #include "model/blocks/Block.h"
 #include "model/document/TALVEX42Doc.h"
-#include "model/undo/UndoDeleteRecord.h"
 #include "model/undo/UndoManager.h"
+#include "model/undo/UndoRemoveBlocksRecord.h"
 
 CTALVEX42Doc* CViewCommandBase::Document() const { return m_view->GetDocument(); }
 
@@ -26,11 +28,13 @@ void CViewCommandBase::Record(CUndoRecord* record) const {
     delete record;
 }
 
-void CViewCommandBase::RecordRemoval(CBlock* block, INT_PTR index) const {
-  if (Recording())
-    Undo().AppendRecord(new CUndoDeleteRecord(block, index));
-  else
-    delete block;
+void CViewCommandBase::RecordRemovals(std::vector<CBlockListSplice::Taken> removed) const {
+  if (Recording()) {
+    Undo().AppendRecord(
+        new CUndoRemoveBlocksRecord(std::move(removed), CUndoRemoveBlocksRecord::kDeleted));
+    return;
+  }
+  for (const CBlockListSplice::Taken& entry : removed) delete entry.block;
 }
 
 int CViewCommandBase::CountSelected(BYTE type) const {

@@ -7,6 +7,10 @@
 
 #include <windows.h>
 
+#include <vector>
+
+#include "model/document/BlockListSplice.h"
+
 class CBlock;
 class CSegArray;
 class CSelectTracker;
@@ -30,8 +34,8 @@ protected:
   bool Recording() const;
   // Appends the record while recording; otherwise deletes it.
   void Record(CUndoRecord* record) const;
-  // A block the document gave up: held by its delete record while recording, else deleted.
-  void RecordRemoval(CBlock* block, INT_PTR index) const;
+  // Blocks the document gave up: held by one delete record while recording, else deleted.
+  void RecordRemovals(std::vector<CBlockListSplice::Taken> removed) const;
   // Blocks whose selected flag is 1, and those of them of the type (0: any).
   int CountSelected(BYTE type = 0) const;
   // The view repainted without erasing.

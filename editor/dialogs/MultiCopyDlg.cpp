@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include "editor/TALVEX42View.h"
 #include "editor/dialogs/TransformLayouts.h"
 #include "editor/views/DocumentChange.h"
 #include "model/blocks/Block.h"
 #include "model/document/TALVEX42Doc.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "resources/Resource.h"
 
 IMPLEMENT_DYNAMIC(CMultiCopyDlg, CDialog)
@@ -69,7 +72,7 @@ void CMultiCopyDlg::OnOK() {
     return;
   }
   const float w = m_box.Width(), h = m_box.Height();
-  tracker->Hide(nullptr);
+  tracker->HideUntilRepaint();
   {
     CDocumentChange change(*View()->GetUndoManager(), Document());
     std::vector<FPOINT> offsets;
@@ -87,7 +90,7 @@ void CMultiCopyDlg::OnOK() {
     PlaceCopies(offsets);
   }
   tracker->Recount();
-  tracker->Show(nullptr);
+  tracker->ShowWithRepaint();
   EndDialog(IDOK);
 }
 
@@ -101,13 +104,23 @@ void CMultiCopyDlg::PlaceCopies(const std::vector<FPOINT>& offsets) {
     CBlock* block = blocks.GetBlock(i);
     if (block && block->m_selected == 1) originals.push_back(block);
   }
+  CSegArray copies;
   for (const FPOINT& offset : offsets) {
     for (CBlock* original : originals) {
       CBlock* copy = original->Clone();
       if (!copy) continue;
       copy->m_selected = 0;
       copy->Offset(offset.x, offset.y);
-      AddToDocument(copy);
+      copies.AddBlock(copy);
     }
   }
+  // All at once, with one record that undo takes them out by in one pass.
+  if (View()->GetUndoDepth() != 0) {
+    std::vector<CBlock*> added;
+    for (INT_PTR i = 0; i < copies.GetSize(); ++i) added.push_back(copies.GetBlock(i));
+    View()->GetUndoManager()->AppendRecord(
+        new CUndoAddBlocksRecord(std::move(added), CUndoAddBlocksRecord::kNew));
+  }
+  document->AppendBlocks(copies);
+  copies.RemoveAll();
 }

@@ -101,13 +101,13 @@ void CScaleDlg::OnOK() {
   if (!(width > 0) || !(height > 0)) return;
   const CFRect target(m_box.left, m_box.top, m_box.left + width, m_box.top + height);
   if (CSelectTracker* tracker = Tracker()) {
-    tracker->Hide(nullptr);
+    tracker->HideUntilRepaint();
     if (tracker->Recount() != 0) {
       CDocumentChange change(*View()->GetUndoManager(), Document());
       tracker->ScaleSelection(m_box, target);
     }
     tracker->Recount();
-    tracker->Show(nullptr);
+    tracker->ShowWithRepaint();
   }
   EndDialog(IDOK);
 }

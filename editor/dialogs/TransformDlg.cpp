@@ -70,7 +70,7 @@ void CTransformDlg::OnOK() {
       break;
   }
   if (CSelectTracker* tracker = Tracker()) {
-    tracker->Hide(nullptr);
+    tracker->HideUntilRepaint();
     CFRect box;
     CMatrix2D matrix;
     if (tracker->Recount(&box) != 0 && MatrixFor(m_kind, box, first, second, &matrix)) {
@@ -78,7 +78,7 @@ void CTransformDlg::OnOK() {
       tracker->TransformSelection(matrix);
     }
     tracker->Recount();
-    tracker->Show(nullptr);
+    tracker->ShowWithRepaint();
   }
   EndDialog(IDOK);
 }

@@ -2,11 +2,13 @@
 // opens an undo step and closes it when it goes out of scope; the document is marked modified
 // exactly when the action recorded a change of the document, so that a click, a colour chosen
 // with nothing selected or a command that finds nothing to do leaves an unchanged document
-// unmodified. An action that only changed the selection leaves no undo step either.
+// unmodified. An action that only changed the selection leaves no undo step either. The blocks it
+// repaints are repainted together when it ends (CInvalidateBatch).
 #pragma once
 
 #include <windows.h>
 
+#include "framework/InvalidateBatch.h"
 #include "model/undo/UndoScope.h"
 
 class CDocument;
@@ -24,6 +26,8 @@ public:
   bool Changed() const;
 
 private:
+  // First, so that it closes last: after the step.
+  CInvalidateBatch m_repaint;
   CUndoManager& m_undo;
   CDocument* m_document;
   DWORD m_recordsBefore;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "editor/MDIMainFrame.h"
@@ -13,26 +14,29 @@
 #include "editor/views/ToolCursors.h"
 #include "framework/ClientDC.h"
 #include "framework/DC.h"
+#include "framework/InvalidateBatch.h"
 #include "framework/KeyState.h"
 #include "framework/MDIChildWnd.h"
 #include "framework/ResourceModule.h"
 #include "framework/View.h"
 #include "model/blocks/Block.h"
 #include "model/blocks/BlockView.h"
+#include "model/document/BlockListSplice.h"
 #include "model/document/SegArray.h"
 #include "model/editing/FeedbackTools.h"
 #include "model/editing/MainWindowNotice.h"
+#include "model/editing/XorOutlines.h"
 #include "model/editing/XorScope.h"
 #include "model/geometry/Geometry.h"
 #include "model/geometry/MatrixFactories.h"
 #include "model/records/BlockRecord.h"
-#include "model/undo/UndoDeleteRecord.h"
-#include "model/undo/UndoDeselectRecord.h"
-#include "model/undo/UndoInsertRecord.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoManager.h"
 #include "model/undo/UndoMoveRecord.h"
+#include "model/undo/UndoRemoveBlocksRecord.h"
 #include "model/undo/UndoScope.h"
 #include "model/undo/UndoSelectRecord.h"
+#include "model/undo/UndoSelectionRecord.h"
 #include "model/undo/UndoTransformRecord.h"
 #include "resources/Resource.h"
 
@@ -223,23 +227,40 @@ BOOL CSelectTracker::SelectAt(float x, float y, BOOL add) {
 void CSelectTracker::SelectInRect(float left, float top, float right, float bottom) {
   // A band drawn with Shift adds to a selection still on screen: it goes before the box grows.
   if (!m_hidden) Draw(nullptr, nullptr);
-  if (CSegArray* blocks = Blocks()) {
-    for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
-      CBlock* block = blocks->GetBlock(i);
-      if (!block || block->m_selected == 1) continue;
-      CFRect box = block->m_box;
-      box.Normalize();
-      if (left < box.left && top < box.top && right > box.right && bottom > box.bottom) {
-        block->m_selected = 1;
-        if (Recording()) Record(new CUndoSelectRecord(block));
-      }
-    }
-  }
+  SelectWhere([=](const CBlock& block) {
+    CFRect box = block.m_box;
+    box.Normalize();
+    return left < box.left && top < box.top && right > box.right && bottom > box.bottom;
+  });
   Recount();
   if (m_count && m_mode == kNoMode) m_mode = kScaleMode;
   m_hidden = 0;
   m_centre = {(m_box.left + m_box.right) / 2, (m_box.top + m_box.bottom) / 2};
   Draw(nullptr, nullptr);
+}
+
+void CSelectTracker::SelectWhere(const std::function<bool(const CBlock&)>& wanted) {
+  CSegArray* blocks = Blocks();
+  if (!blocks) return;
+  // One record for the whole change, kept only when something changed.
+  std::unique_ptr<CUndoSelectionRecord> before(Recording() ? new CUndoSelectionRecord : nullptr);
+  for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
+    CBlock* block = blocks->GetBlock(i);
+    if (!block || block->m_selected == 1 || !wanted(*block)) continue;
+    if (before) before->Add(block);
+    block->m_selected = 1;
+  }
+  if (before && !before->IsEmpty()) Record(before.release());
+}
+
+void CSelectTracker::SelectAll() {
+  HideUntilRepaint();
+  SelectWhere([](const CBlock&) { return true; });
+  Recount();
+  m_mode = m_count ? kScaleMode : kNoMode;
+  m_activeHandle = kNone;
+  m_centre = {(m_box.left + m_box.right) / 2, (m_box.top + m_box.bottom) / 2};
+  ShowWithRepaint();
 }
 
 void CSelectTracker::Refresh(CDC* dc, BOOL deselectAll) {
@@ -253,14 +274,16 @@ void CSelectTracker::Refresh(CDC* dc, BOOL deselectAll) {
   m_mode = kNoMode;
   m_activeHandle = kNone;
   m_current = nullptr;
-  if (CSegArray* blocks = Blocks()) {
-    for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
-      CBlock* block = blocks->GetBlock(i);
-      if (!block || block->m_selected != 1) continue;
-      block->m_selected = 0;
-      if (Recording()) Record(new CUndoDeselectRecord(block));
-    }
+  CSegArray* blocks = Blocks();
+  if (!blocks) return;
+  std::unique_ptr<CUndoSelectionRecord> before(Recording() ? new CUndoSelectionRecord : nullptr);
+  for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
+    CBlock* block = blocks->GetBlock(i);
+    if (!block || block->m_selected != 1) continue;
+    if (before) before->Add(block);
+    block->m_selected = 0;
   }
+  if (before && !before->IsEmpty()) Record(before.release());
 }
 
 void CSelectTracker::Update() {
@@ -278,6 +301,37 @@ void CSelectTracker::Hide(CDC* dc) {
 void CSelectTracker::Show(CDC* dc) {
   m_hidden = 0;
   Draw(dc, nullptr);
+}
+
+void CSelectTracker::HideUntilRepaint() {
+  if (m_hidden) return;
+  DrawFrame(nullptr, nullptr, false);
+  InvalidateFrame();
+  m_hidden = 1;
+}
+
+void CSelectTracker::ShowWithRepaint() {
+  m_hidden = 0;
+  DrawFrame(nullptr, nullptr, false);
+  InvalidateFrame();
+  // What drawing the handles tells the status bar, told now.
+  SendObjectSize(m_box.right - m_box.left, m_box.bottom - m_box.top);
+  SendObjectType();
+}
+
+void CSelectTracker::InvalidateFrame() const {
+  HWND window = m_view ? m_view->GetViewWindow() : nullptr;
+  CMatrix2D* display = m_view ? m_view->GetDisplayMatrix() : nullptr;
+  if (m_count == 0 || !window || !display) return;
+  // The handles and their bitmaps reach this many pixels past the box, the centre's bitmap this
+  // many around the centre.
+  const int reach = static_cast<int>(kHandleGap) + 8;
+  POINT a = ToDevice(*display, m_box.left, m_box.top);
+  POINT b = ToDevice(*display, m_box.right, m_box.bottom);
+  POINT c = ToDevice(*display, m_centre.x, m_centre.y);
+  RECT frame = {std::min({a.x, b.x, c.x}) - reach, std::min({a.y, b.y, c.y}) - reach,
+                std::max({a.x, b.x, c.x}) + reach + 1, std::max({a.y, b.y, c.y}) + reach + 1};
+  CInvalidateBatch::Invalidate(window, &frame, FALSE);
 }
 
 // --- Changing the selected blocks ---
@@ -342,19 +396,15 @@ BOOL CSelectTracker::DeleteSelected() {
   CSegArray* blocks = Blocks();
   if (m_count == 0 || !blocks) return FALSE;
   CDocumentChange change(*m_view->GetUndoManager(), m_document);
-  Hide(nullptr);
-  BOOL removed = FALSE;
-  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
-    CBlock* block = blocks->GetBlock(i);
-    if (!block || block->m_selected != 1) continue;
-    blocks->RemoveAt(i);
-    block->Invalidate(m_view, TRUE);
-    removed = TRUE;
-    if (Recording()) {
-      Record(new CUndoDeleteRecord(block, i));
-    } else {
-      delete block;
-    }
+  HideUntilRepaint();
+  std::vector<CBlockListSplice::Taken> taken =
+      CBlockListSplice::TakeOut(*blocks, [](CBlock* block) { return block->m_selected == 1; });
+  for (const CBlockListSplice::Taken& entry : taken) entry.block->Invalidate(m_view, TRUE);
+  const BOOL removed = !taken.empty();
+  if (Recording()) {
+    Record(new CUndoRemoveBlocksRecord(std::move(taken), CUndoRemoveBlocksRecord::kDeleted));
+  } else {
+    for (const CBlockListSplice::Taken& entry : taken) delete entry.block;
   }
   m_current = nullptr;
   Refresh(nullptr, TRUE);
@@ -755,12 +805,15 @@ void CSelectTracker::LeaveCopies() {
   for (CBlock* copy : copies) {
     copy->m_selected = 0;
     blocks->AddBlock(copy);
-    if (Recording()) Record(new CUndoInsertRecord(copy));
     copy->Invalidate(m_view, FALSE);
   }
+  if (Recording()) Record(new CUndoAddBlocksRecord(std::move(copies), CUndoAddBlocksRecord::kNew));
 }
 
 void CSelectTracker::RepaintNow() const {
+  // What the drag's change gathered for repainting is repainted now, not when the drag's action
+  // ends.
+  CInvalidateBatch::Flush();
   if (HWND window = m_view->GetViewWindow()) ::UpdateWindow(window);
 }
 
@@ -797,9 +850,9 @@ BOOL CSelectTracker::OnKeyDown(UINT key) {
       return 0;
   }
   CDocumentChange change(*m_view->GetUndoManager(), m_document);
-  Hide(nullptr);
+  HideUntilRepaint();
   OffsetSelection(dx, dy);
-  Show(nullptr);
+  ShowWithRepaint();
   return 1;
 }
 
@@ -813,7 +866,9 @@ CDC* CSelectTracker::DrawingContext(CDC* dc, std::unique_ptr<CClientDC>& own) co
   return own.get();
 }
 
-void CSelectTracker::Draw(CDC* dc, CMatrix2D* matrix) {
+void CSelectTracker::Draw(CDC* dc, CMatrix2D* matrix) { DrawFrame(dc, matrix, true); }
+
+void CSelectTracker::DrawFrame(CDC* dc, CMatrix2D* matrix, bool boxes) {
   if (m_count == 0 || m_hidden || !m_view) return;
   std::unique_ptr<CClientDC> own;
   dc = DrawingContext(dc, own);
@@ -821,12 +876,13 @@ void CSelectTracker::Draw(CDC* dc, CMatrix2D* matrix) {
   CMatrix2D* display = matrix ? matrix : m_view->GetDisplayMatrix();
   if (!display) return;
   if (CSegArray* blocks = Blocks()) {
+    CXorOutlines outlines(dc, boxes);
     for (INT_PTR i = 0; i < blocks->GetSize(); ++i) {
       CBlock* block = blocks->GetBlock(i);
-      if (block && block->m_selected == 1) block->DrawXorOutline(dc, display);
+      if (block && block->m_selected == 1) block->AddXorOutline(outlines, display);
     }
   }
-  if (m_editing) DrawHandles(dc->GetSafeHdc(), *display);
+  if (m_editing && boxes) DrawHandles(dc->GetSafeHdc(), *display);
 }
 
 void CSelectTracker::DrawHandles(HDC dc, const CMatrix2D& matrix) {

@@ -9,6 +9,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 
 #include "editor/views/ViewMouseTarget.h"
@@ -75,6 +76,12 @@ public:
 
   void Hide(CDC* dc);
   void Show(CDC* dc);
+  // Hide and Show for a command that runs to its end before the view paints again: the frame's
+  // area is repainted instead of XOR-drawn (outlines of their own kind, which may reach past it,
+  // still are), so that a selection of many blocks is not drawn twice more than the repaint
+  // draws it. Not for a drag, whose feedback a repaint would wipe out.
+  void HideUntilRepaint();
+  void ShowWithRepaint();
   void Update();
   void Refresh(CDC* dc, BOOL deselectAll);
   // The type code of the first selected block (0 when none); the box copied out when asked.
@@ -82,6 +89,9 @@ public:
   DWORD GetSelectionBox(CFRect* box) { return Recount(box); }
   CBlock* FindSelected(BYTE type) const;
   void AddToSelection(CBlock* block);
+  // Every block of the list selected in one pass, the earlier selection kept in one undo record
+  // while recording; the frame comes with the repaint of the drawing.
+  void SelectAll();
   BOOL SelectAt(float x, float y, BOOL add);
   void SelectInRect(float left, float top, float right, float bottom);
   void OffsetSelection(float dx, float dy);
@@ -112,24 +122,26 @@ public:
   // {null, 0} for a handle that keeps the cursor.
   static Cursor HandleCursor(WORD mode, int handle);
 
-  WORD GetCount() const { return m_count; }
+  int GetCount() const { return m_count; }
   WORD GetMode() const { return m_mode; }
   WORD GetDragState() const { return m_dragState; }
   int GetActiveHandle() const { return m_activeHandle; }
   CBlock* GetCurrentBlock() const { return m_current; }
   const CFRect& GetBox() const { return m_box; }
   FPOINT GetRotationCentre() const { return m_centre; }
-  WORD GetTextCount() const { return m_texts; }
-  WORD GetCurveCount() const { return m_curves; }
-  WORD GetLibraryCount() const { return m_libraries; }
-  WORD GetImageCount() const { return m_images; }
-  WORD GetOtherCount() const { return m_others; }
+  int GetTextCount() const { return m_texts; }
+  int GetCurveCount() const { return m_curves; }
+  int GetLibraryCount() const { return m_libraries; }
+  int GetImageCount() const { return m_images; }
+  int GetOtherCount() const { return m_others; }
   bool IsHidden() const { return m_hidden != 0; }
   // Names the selection's kind in the status bar (the view became the active one).
   void ReportType() const { SendObjectType(); }
 
 private:
   CSegArray* Blocks() const;
+  // Selects the unselected blocks it wants, in one undo record (while recording) for them all.
+  void SelectWhere(const std::function<bool(const CBlock&)>& wanted);
   float Pixel() const;
   bool Recording() const;
   void Record(class CUndoRecord* record) const;
@@ -147,6 +159,10 @@ private:
   // Whether the point is on a handle of the one selected block (which then comes first).
   bool HitsOwnHandle(float x, float y) const;
   void DrawHandles(HDC dc, const CMatrix2D& matrix);
+  // Draw, with the box outlines or only the outlines of their own kind (text, line).
+  void DrawFrame(CDC* dc, CMatrix2D* matrix, bool boxes);
+  // Invalidates the frame's device area: box, handles, their bitmaps and the rotation centre.
+  void InvalidateFrame() const;
   // The context given, or else one on the view's window (kept alive by own); null without a window.
   CDC* DrawingContext(CDC* dc, std::unique_ptr<CClientDC>& own) const;
   void DrawFeedback(CDC* dc);
@@ -158,10 +174,11 @@ private:
   void SendObjectType() const;
   void SetHandleCursor(WORD mode, int handle, FPOINT point);
 
-  WORD m_count = 0;
+  // Counts of blocks: a document may hold more than 65,535 of them, all selected.
+  int m_count = 0;
   int m_hidden = 0;
   int m_moved = 0;
-  WORD m_texts = 0, m_curves = 0, m_libraries = 0, m_images = 0, m_others = 0;
+  int m_texts = 0, m_curves = 0, m_libraries = 0, m_images = 0, m_others = 0;
   WORD m_mode = 0;
   int m_activeHandle = kNone;
   CBlock* m_current = nullptr;

@@ -8,6 +8,7 @@
 #include "framework/ByteWriter.h"
 #include "framework/ClientDC.h"
 #include "framework/GlobalLock.h"
+#include "framework/InvalidateBatch.h"
 #include "framework/KeyState.h"
 #include "framework/ResourceModule.h"
 #include "framework/WideText.h"
@@ -15,6 +16,7 @@
 #include "model/editing/DragState.h"
 #include "model/editing/FeedbackTools.h"
 #include "model/editing/MainWindowNotice.h"
+#include "model/editing/XorOutlines.h"
 #include "model/geometry/MatrixFactories.h"
 #include "model/records/BlockRecord.h"
 #include "model/records/BlockRecordWriter.h"
@@ -469,6 +471,11 @@ BOOL CBlock::Reserved62() { return FALSE; }
 CBlock* CBlock::GetEffectOutline() const { return nullptr; }
 
 void CBlock::DrawXorOutline(CDC* dc, CMatrix2D* matrix) {
+  CXorOutlines outlines(dc);
+  AddXorOutline(outlines, matrix);
+}
+
+void CBlock::AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) {
   FPOINT mapped[4];
   CMatrix2D identity;
   (matrix ? matrix : &identity)->TransformRectToQuad(&m_box, mapped);
@@ -480,8 +487,7 @@ void CBlock::DrawXorOutline(CDC* dc, CMatrix2D* matrix) {
                       {Truncate(mapped[1].x) + gap, Truncate(mapped[1].y) - gap},
                       {Truncate(mapped[3].x) + gap, Truncate(mapped[3].y) + gap},
                       {Truncate(mapped[2].x) - gap, Truncate(mapped[2].y) + gap}};
-  XorDrawing xor_(dc, CFeedbackTools::RedPen());
-  DrawClosed(dc, corners);
+  outlines.AddClosed(corners);
 }
 
 void CBlock::DrawHandleXor(CBlockView*, int, float, float) {}
@@ -689,7 +695,7 @@ void CBlock::Invalidate(CBlockView* view, BOOL erase) {
   CMatrix2D* display = DisplayMatrix(view);
   (display ? display : &identity)->TransformRect(&box, &rect);
   ::InflateRect(&rect, kHandlePixels, kHandlePixels);
-  ::InvalidateRect(window, &rect, erase);
+  CInvalidateBatch::Invalidate(window, &rect, erase);
 }
 
 void CBlock::DrawRubberBand(CBlockView* view, CDC* dc) {

@@ -21,6 +21,7 @@ class CDC;
 class CFontRebinding;
 class COutlinePainter;
 class CUndoRecord;
+class CXorOutlines;
 
 // Tools and edit modes (command ids shared with the views).
 enum : int {
@@ -313,6 +314,12 @@ public:
   // the model's types and the text write straight into out, so that a list of many blocks (a
   // document, the clipboard) is written in one pass, and their WriteRecord goes through this.
   virtual int AppendRecordTo(CByteWriter& out);
+
+  // --- Selection outlines of many blocks (after the fixed slots) ---
+  // Adds the outline DrawXorOutline draws to outlines, which draw the outlines of a whole
+  // selection with few calls: the box here (DrawXorOutline draws through this); a group adds its
+  // children's; text and line draw theirs on the outlines' context.
+  virtual void AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix);
 
   // --- What drawing covers (after the fixed slots) ---
   // The page rectangle that holds everything Draw paints but the pen's own pixel, which the

@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "framework/GlobalLock.h"
 #include "model/blocks/CurveBlock.h"
 #include "model/blocks/ModelServices.h"
 #include "model/blocks/TransformService.h"
+#include "model/editing/OutlinePainter.h"
+#include "model/editing/XorOutlines.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/CurveBoxClip.h"
 #include "model/geometry/MatrixFactories.h"
@@ -118,13 +121,31 @@ int CGroupBlock::CountCurvePoints() const {
 
 template <class KeyOf>
 void CGroupBlock::SortBy(KeyOf key) {
-  for (INT_PTR i = m_children.GetSize() - 1; i >= 1; --i) {
-    INT_PTR greatest = 0;
-    for (INT_PTR j = 1; j <= i; ++j)
-      if (key(m_children.GetBlock(j)) > key(m_children.GetBlock(greatest))) greatest = j;
+  // A selection sort from the end: for each last place the earliest child of the greatest key
+  // before it is exchanged with it, so that equal keys end in the order that sort gives them. A
+  // tree over the places finds that child in log n steps, not by a scan of them all.
+  const INT_PTR count = m_children.GetSize();
+  INT_PTR leaves = 1;
+  while (leaves < count) leaves *= 2;
+  std::vector<INT_PTR> tree(static_cast<size_t>(2 * leaves), -1);
+  // Of two places (the first the earlier, either -1 for none) the one the scan would choose.
+  auto choose = [&](INT_PTR first, INT_PTR second) {
+    if (first < 0 || second < 0) return first < 0 ? second : first;
+    return key(m_children.GetBlock(second)) > key(m_children.GetBlock(first)) ? second : first;
+  };
+  auto update = [&](INT_PTR place, INT_PTR value) {
+    INT_PTR node = leaves + place;
+    tree[node] = value;
+    for (node /= 2; node >= 1; node /= 2) tree[node] = choose(tree[2 * node], tree[2 * node + 1]);
+  };
+  for (INT_PTR i = 0; i < count; ++i) update(i, i);
+  for (INT_PTR i = count - 1; i >= 1; --i) {
+    const INT_PTR greatest = tree[1];
     CBlock* moved = m_children.GetBlock(greatest);
     m_children.SetBlock(greatest, m_children.GetBlock(i));
     m_children.SetBlock(i, moved);
+    update(i, -1);
+    if (greatest != i) update(greatest, greatest);
   }
 }
 
@@ -206,6 +227,17 @@ void CGroupBlock::Draw(CDC* dc, CMatrix2D* matrix, int flag) {
     if (CBlock* child = m_children.GetBlock(i)) child->Draw(dc, &combined, flag);
 }
 
+BOOL CGroupBlock::PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) {
+  CMatrix2D combined = CombinedMatrix(matrix);
+  for (INT_PTR i = m_children.GetSize() - 1; i >= 0; --i) {
+    CBlock* child = m_children.GetBlock(i);
+    if (!child || child->PaintOutline(painter, &combined)) continue;
+    painter.Restore();
+    child->Draw(painter.Context(), &combined, 0);
+  }
+  return TRUE;
+}
+
 void CGroupBlock::DrawForPrint(CDC* dc, CMatrix2D* matrix, int flag) {
   CMatrix2D combined = CombinedMatrix(matrix);
   for (INT_PTR i = m_children.GetSize() - 1; i >= 0; --i)
@@ -226,9 +258,14 @@ CFRect CGroupBlock::GetDrawnBox() const {
 }
 
 void CGroupBlock::DrawXorOutline(CDC* dc, CMatrix2D* matrix) {
+  CXorOutlines outlines(dc);
+  AddXorOutline(outlines, matrix);
+}
+
+void CGroupBlock::AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) {
   CMatrix2D combined = CombinedMatrix(matrix);
   for (INT_PTR i = 0; i < m_children.GetSize(); ++i)
-    if (CBlock* child = m_children.GetBlock(i)) child->DrawXorOutline(dc, &combined);
+    if (CBlock* child = m_children.GetBlock(i)) child->AddXorOutline(outlines, &combined);
 }
 
 BOOL CGroupBlock::HitTest(CBlockView* view, float x, float y) {

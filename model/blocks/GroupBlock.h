@@ -44,6 +44,9 @@ public:
   void Draw(CDC* dc, CMatrix2D* matrix, int flag) override;
   void DrawForPrint(CDC* dc, CMatrix2D* matrix, int flag) override;
   void DrawXorOutline(CDC* dc, CMatrix2D* matrix) override;
+  void AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) override;
+  // The children as Draw draws them, through the painter where they can: TRUE.
+  BOOL PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) override;
   BOOL HitTest(CBlockView* view, float x, float y) override;
   void Offset(float dx, float dy) override;
   void SetBox(float left, float top, float right, float bottom) override;

@@ -9,6 +9,7 @@
 #include "model/blocks/BlockView.h"
 #include "model/editing/DrawUtils.h"
 #include "model/editing/FeedbackTools.h"
+#include "model/editing/XorOutlines.h"
 #include "model/editing/XorScope.h"
 #include "model/geometry/Contour.h"
 #include "model/geometry/Geometry.h"
@@ -61,6 +62,10 @@ void CLineBlock::DrawHandleXor(CBlockView* view, int, float, float) {
   int rop = dc.SetROP2(R2_NOTXORPEN);
   DrawOutline(&dc, view->GetDisplayMatrix(), 0);
   dc.SetROP2(rop);
+}
+
+void CLineBlock::AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) {
+  DrawXorOutline(outlines.Context(), matrix);
 }
 
 void CLineBlock::DrawXorOutline(CDC* dc, CMatrix2D* matrix) {

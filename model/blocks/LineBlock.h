@@ -18,6 +18,7 @@ public:
   void MoveHandle(UINT keyFlags, int handle, float x, float y) override;
   void DrawHandleXor(CBlockView* view, int handle, float x, float y) override;
   void DrawXorOutline(CDC* dc, CMatrix2D* matrix) override;
+  void AddXorOutline(CXorOutlines& outlines, CMatrix2D* matrix) override;
   void Offset(float dx, float dy) override;
   void Transform(const CMatrix2D& matrix) override;
   CContour* GetContour(const CMatrix2D* matrix, UINT flags) override;

@@ -1,5 +1,6 @@
 #include "model/document/BlockClipboard.h"
 
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -64,6 +65,7 @@ bool Hand(UINT format, GlobalMemory& memory) {
 
 int CopyBlocksAndTextToClipboard(HWND owner, const CSegArray& blocks) {
   std::vector<char> text(kClipboardTextCapacity, '\0');
+  size_t textUsed = 0;
   CByteWriter records;
   records.WriteByte(kSegArrayRecordTag);
   records.WriteInt32(0);
@@ -73,8 +75,12 @@ int CopyBlocksAndTextToClipboard(HWND owner, const CSegArray& blocks) {
     Copies copies = WhatIsCopied(block->m_type);
     if (copies == Copies::kNothing) continue;
     if (copies == Copies::kRecordAndText) {
-      block->AppendClipboardText(text.data(), text.size());
+      // The block sees the text from its last character on: whether something stands before it
+      // and how much room is left is all it asks, and it need not measure the whole text again.
+      const size_t from = textUsed ? textUsed - 1 : 0;
+      block->AppendClipboardText(text.data() + from, text.size() - from);
       text.back() = '\0';  // whatever the block did, the buffer stays one bounded string
+      textUsed = from + strnlen(text.data() + from, text.size() - from);
     }
     AppendRecordOf(*block, records);
   }

@@ -30,6 +30,8 @@ public:
   void DrawThin(COLORREF colour, const std::vector<POINTREC>& records, const CMatrix2D* matrix);
   // Gives the context its own pen and pen colour back; the next outline selects its pen again.
   void Restore();
+  // The context, for a block that draws otherwise (after Restore).
+  CDC* Context() const { return m_dc; }
 
 private:
   template <class Records>

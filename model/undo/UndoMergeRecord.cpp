@@ -1,8 +1,10 @@
 #include "model/undo/UndoMergeRecord.h"
 
+#include <unordered_set>
+
 #include "model/blocks/BlockView.h"
+#include "model/document/BlockListSplice.h"
 #include "model/document/SegArray.h"
-#include "model/undo/UndoBlockRecord.h"
 
 CUndoMergeRecord::CUndoMergeRecord(CSegArray* blocks) : m_blocks(blocks) {
   if (!m_blocks) return;
@@ -18,7 +20,7 @@ CUndoMergeRecord::~CUndoMergeRecord() {
 }
 
 void CUndoMergeRecord::ReleaseBlocks() {
-  for (INT_PTR i = 0; i < m_blocks->GetSize(); ++i) Unwatch(m_blocks->GetBlock(i));
+  UnwatchAll();
   m_blocks = nullptr;
 }
 
@@ -34,9 +36,10 @@ BOOL CUndoMergeRecord::Undo(CBlockView* view) {
   CSegArray* blocks = m_blocks;
   ReleaseBlocks();
   // Only blocks the document gave up are deleted; any other one belongs elsewhere by now.
-  for (INT_PTR i = blocks->GetSize() - 1; i >= 0; --i) {
-    if (CUndoBlockRecord::RemoveFromList(list, blocks->GetBlock(i)) < 0) blocks->RemoveAt(i);
-  }
+  std::unordered_set<CBlock*> merged;
+  for (INT_PTR i = 0; i < blocks->GetSize(); ++i) merged.insert(blocks->GetBlock(i));
+  blocks->RemoveAll();
+  for (CBlock* block : CBlockListSplice::Remove(*list, merged)) blocks->AddBlock(block);
   HWND window = view->GetViewWindow();
   if (window) ::InvalidateRect(window, nullptr, TRUE);
   blocks->DeleteAll();

@@ -1,5 +1,6 @@
 #include "model/undo/UndoMoveRecord.h"
 
+#include "framework/InvalidateBatch.h"
 #include "model/blocks/Block.h"
 #include "model/blocks/BlockView.h"
 
@@ -7,6 +8,7 @@ BOOL CUndoMoveRecord::Undo(CBlockView* view) {
   if (!m_block) return FALSE;
   m_block->Offset(-m_dx, -m_dy);
   HWND window = view ? view->GetViewWindow() : nullptr;
-  if (window) ::InvalidateRect(window, nullptr, FALSE);
+  // A move of a whole selection undoes one record per block: one repaint for them all.
+  if (window) CInvalidateBatch::Invalidate(window, nullptr, FALSE);
   return TRUE;
 }

@@ -28,7 +28,7 @@ void RemoveWatch(CBlock* block, CUndoRecord* record) {
 CUndoRecord::CUndoRecord() : m_kind(kOrdinary), m_memory(nullptr), m_done(0) {}
 
 CUndoRecord::~CUndoRecord() {
-  for (CBlock* block : m_watched) RemoveWatch(block, this);
+  UnwatchAll();
   if (m_memory) ::GlobalFree(m_memory);
 }
 
@@ -50,14 +50,18 @@ void CUndoRecord::Unwatch(CBlock* block) {
   RemoveWatch(block, this);
 }
 
+void CUndoRecord::UnwatchAll() {
+  for (CBlock* block : m_watched) RemoveWatch(block, this);
+  m_watched.clear();
+}
+
 void CUndoRecord::ForgetBlock(CBlock* block) {
   auto range = Watchers().equal_range(block);
   std::vector<CUndoRecord*> records;
   for (auto it = range.first; it != range.second; ++it) records.push_back(it->second);
   Watchers().erase(block);
-  for (CUndoRecord* record : records) {
-    auto& watched = record->m_watched;
-    watched.erase(std::remove(watched.begin(), watched.end(), block), watched.end());
-    record->OnBlockDestroyed(block);
-  }
+  // The records' own lists keep the block: a record watching many blocks would otherwise search
+  // its list for each one destroyed. Their destructors pass it to RemoveWatch, which finds nothing
+  // of theirs left under it.
+  for (CUndoRecord* record : records) record->OnBlockDestroyed(block);
 }

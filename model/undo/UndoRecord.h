@@ -40,6 +40,8 @@ protected:
   // Tells this record when the block is destroyed (OnBlockDestroyed).
   void Watch(CBlock* block);
   void Unwatch(CBlock* block);
+  // Stops watching every block at once (a record about to delete the blocks it holds).
+  void UnwatchAll();
   virtual void OnBlockDestroyed(CBlock* /*block*/) {}
 
 private:

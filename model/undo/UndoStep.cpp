@@ -12,3 +12,9 @@ CUndoRecord* CUndoStep::GetRecord(INT_PTR index) const {
 bool CUndoStep::BeginsWithRepaint() const {
   return GetSize() > 0 && GetRecord(0)->m_kind == CUndoRecord::kRepaint;
 }
+
+bool CUndoStep::ChangesDocument() const {
+  for (INT_PTR i = 0; i < GetSize(); ++i)
+    if (GetRecord(i)->ChangesDocument()) return true;
+  return false;
+}

@@ -15,4 +15,6 @@ public:
   CUndoRecord* GetRecord(INT_PTR index) const;
   // Whether the step starts with a repaint record.
   bool BeginsWithRepaint() const;
+  // Whether a record of the step changed the document (not only the selection).
+  bool ChangesDocument() const;
 };

@@ -270,3 +270,20 @@ TEST_F(SelectionReport, ACurveBuiltByClicksShowsItsOwnSize) {
   }
   EXPECT_EQ(2, m_document->GetBlockList().GetSize());
 }
+
+// Select all from the menu on a system of either code page: the status bar names several blocks
+// and gives the size of their box, which reaches past the page's left edge.
+class EnglishSystemSelectAll : public SelectionReport {};
+
+TEST_F(EnglishSystemSelectAll, TheStatusBarNamesSeveralBlocksAndTheSizeOfTheirBox) {
+  m_document->AddBlock(MakeSquareCurve(-30, 20, 30));
+  auto* rect = new CRectBlock;
+  rect->m_rect = rect->m_box = CFRect(100, 20, 140, 45);
+  m_document->AddBlock(rect);
+  Menu(ID_EDIT_SELECT_ALL_BLOCKS);
+  EXPECT_EQ(2, m_view->GetSelectTracker().GetCount());
+  ASSERT_FALSE(m_frame->sizes.empty());
+  EXPECT_FLOAT_EQ(170.0f, m_frame->sizes.back().x);
+  EXPECT_FLOAT_EQ(30.0f, m_frame->sizes.back().y);
+  EXPECT_EQ("多个块", std::string(m_frame->GetStatusBar().GetPaneText(4)));
+}

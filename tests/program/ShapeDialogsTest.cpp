@@ -222,6 +222,30 @@ TEST_F(ShapeDialogs, MultipleCopiesAreInternalCopiesInOneStepAndHugeCountsAreRef
   EXPECT_EQ(1, Blocks());
 }
 
+// A sign copied 4 across and 25 down from 10 cm left of the page, the sign itself still
+// selected: show all brings every copy into the drawing area, wherever it lies.
+TEST_F(ShapeDialogs, ShowAllAfterManyCopiesShowsEveryCopy) {
+  AddSquare(-100, 20, 60);
+  {
+    ModalDialogDriver driver;
+    driver.Then([&](CDialog* d) {
+      Type(d, 1189, "4");
+      Type(d, 1190, "25");
+      d->PostMessage(WM_COMMAND, IDOK);
+    });
+    Command(ID_TRANSFORM_COPIES);
+  }
+  ASSERT_EQ(100, Blocks());
+  Command(ID_VIEW_SHOW_ALL);
+  RECT client;
+  m_view->GetClientRect(&client);
+  CFRect shown;
+  m_view->DeviceRectToPage(CTALVEX42View::kRulerThickness, CTALVEX42View::kRulerThickness,
+                           client.right - 1, client.bottom - 1, &shown);
+  for (INT_PTR i = 0; i < Blocks(); ++i)
+    EXPECT_TRUE(Block(i)->m_box.IsInside(shown.left, shown.top, shown.right, shown.bottom)) << i;
+}
+
 TEST_F(ShapeDialogs, ATableIsOneCurveAndARefusedWidthStoresNothing) {
   using namespace settings;
   ProfileKey profile("TalvexShapeDialogsTest");

@@ -16,6 +16,7 @@
 #include "framework/MDIFrameWnd.h"
 #include "framework/WinApp.h"
 #include "model/CurveTestSupport.h"
+#include "model/blocks/GroupBlock.h"
 #include "model/document/TALVEX42Doc.h"
 #include "model/settings/ProgramPaths.h"
 #include "resources/Resource.h"
@@ -23,6 +24,7 @@
 #include "support/MessageBoxCapture.h"
 #include "support/MessagePump.h"
 #include "support/TempFolder.h"
+#include "text/TextBlock.h"
 
 using namespace command_test;
 
@@ -111,7 +113,7 @@ TEST_F(DrawingCommands, WeldingASelectAllOfALineOfLettersMakesOneOutlineInOneSte
   ASSERT_EQ(2, Blocks().GetSize());
   EXPECT_EQ(picture, Blocks().GetBlock(0));
   EXPECT_NEAR(420 - 80, AreaOf(Blocks().GetBlock(1)), 1e-3);
-  EXPECT_EQ(1, view->GetUndoManager()->GetStepCount());
+  EXPECT_EQ(2, view->GetUndoManager()->GetStepCount());  // the selection's, then the weld's
 
   view->SendMessage(WM_COMMAND, kUndoCommand);
   EXPECT_TRUE(Snapshot(Blocks()) == before);
@@ -191,8 +193,86 @@ TEST_F(DrawingCommands, SelectAllThenUngroupAndSpacingRunThroughTheTable) {
   ASSERT_TRUE(Enabled(ID_SPACE_HORZ));
   view->SendMessage(WM_COMMAND, ID_SPACE_HORZ);
   EXPECT_FLOAT_EQ(40, Blocks().GetBlock(1)->m_box.left);
-  // One step: the selection leaves none of its own.
-  EXPECT_EQ(1, view->GetUndoManager()->GetStepCount());
+  // One step each: the selection's, then the spacing's.
+  EXPECT_EQ(2, view->GetUndoManager()->GetStepCount());
+}
+
+// Select all, also over thousands of blocks of every kind (nested groups, texts, library blocks,
+// one under edit, some selected before), and at the edges: each block selected once, with the
+// count by kind, box and current block a walk of the list gives, in one step whose undo gives
+// the earlier selection back; the document stays unmodified throughout.
+TEST_F(DrawingCommands, SelectAllTakesEachBlockOnceInOneStepThatGivesTheEarlierSelectionBack) {
+  auto mixed = [&](int count, float x0) {
+    for (int i = 0; i < count; ++i) {
+      const float x = x0 + 7.0f * (i % 40), y = 11.0f * (i / 40);
+      CBlock* block = MakeSquareCurve(x, y, 5);
+      if (i % 5 == 1) {
+        auto* inner = new CGroupBlock;
+        inner->AddChild(MakeSquareCurve(x, y, 3));
+        auto* outer = new CGroupBlock;
+        outer->AddChild(inner);
+        outer->AddChild(block);
+        block = outer;
+      } else if (i % 5 == 2) {
+        block = new FakeImage(CFRect(x + 4, y + 6, x, y));  // a flipped box
+      } else if (i % 5 == 3) {
+        block->m_type = kLibBlock;
+      } else if (i % 97 == 4) {
+        block = CTextBlock::CreateAt(0, x, y, x + 6, y + 9);
+      }
+      block->m_selected = i % 7 == 3;
+      Blocks().AddBlock(block);
+    }
+  };
+  const struct {
+    const char* name;
+    int count;
+    float x0;
+    bool editing;
+  } cases[] = {{"mixed", 3000, 5, false},
+               {"one under edit", 600, 5, true},
+               {"empty", 0, 5, false},
+               {"one block", 1, 5, false},
+               {"off the page", 900, -400, false},
+               {"more than a count of 16 bits", 65537, 5, false}};
+  for (const auto& c : cases) {
+    Blocks().DeleteAll();
+    mixed(c.count, c.x0);
+    if (c.editing) view->SetEditBlock(Blocks().GetBlock(4));
+    view->GetSelectTracker().Recount();
+    const std::vector<ListEntry> before = Snapshot(Blocks());
+    document->SetModifiedFlag(FALSE);
+    const INT_PTR steps = view->GetUndoManager()->GetStepCount();
+    view->SendMessage(WM_COMMAND, ID_EDIT_SELECT_ALL_BLOCKS);
+    int kinds[5] = {};  // text, curve, library, image, other
+    CFRect box;
+    for (INT_PTR i = 0; i < Blocks().GetSize(); ++i) {
+      CBlock* block = Blocks().GetBlock(i);
+      EXPECT_EQ(1, block->m_selected) << c.name << " " << i;
+      const BYTE types[] = {kTextBlock, kCurveBlock, kLibBlock, kImageBlock};
+      ++kinds[std::find(types, types + 4, block->m_type) - types];
+      CFRect own = block->m_box;
+      own.Normalize();
+      box = i == 0 ? own
+                   : CFRect(std::min(box.left, own.left), std::min(box.top, own.top),
+                            std::max(box.right, own.right), std::max(box.bottom, own.bottom));
+    }
+    CSelectTracker& tracker = view->GetSelectTracker();
+    EXPECT_EQ(c.count, tracker.GetCount()) << c.name;
+    EXPECT_EQ((std::vector<int>{kinds, kinds + 5}),
+              (std::vector<int>{tracker.GetTextCount(), tracker.GetCurveCount(),
+                                tracker.GetLibraryCount(), tracker.GetImageCount(),
+                                tracker.GetOtherCount()}))
+        << c.name;
+    EXPECT_EQ(Blocks().GetBlock(0), tracker.GetCurrentBlock()) << c.name;
+    const ListEntry frame = {nullptr, 0, tracker.GetBox()};
+    EXPECT_TRUE(c.count == 0 || (ListEntry{nullptr, 0, box} == frame)) << c.name;
+    EXPECT_EQ(steps + (c.count ? 1 : 0), view->GetUndoManager()->GetStepCount()) << c.name;
+    view->SendMessage(WM_COMMAND, kUndoCommand);
+    EXPECT_TRUE(Snapshot(Blocks()) == before) << c.name;
+    EXPECT_FALSE(document->IsModified()) << c.name;
+    view->SetEditBlock(nullptr);
+  }
 }
 
 TEST_F(DrawingCommands, TheFileOutputWritesByTheNamesKindAndRemembersTheFolder) {

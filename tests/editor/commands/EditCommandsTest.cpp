@@ -4,6 +4,7 @@
 // byte of every block's record; a command that cannot run leaves no step and no modified flag.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -81,9 +82,10 @@ protected:
     document->AddBlock(MakeTwoContourCurve(150, 400));
   }
   CBlock* At(INT_PTR index) { return document->GetBlockAt(index); }
+  // The blocks at the indexes, and in a longer list the same of every further eight.
   void Select(std::initializer_list<INT_PTR> indexes) {
-    for (INT_PTR i = 0; i < document->GetBlockList().GetSize(); ++i) At(i)->m_selected = 0;
-    for (INT_PTR index : indexes) At(index)->m_selected = 1;
+    for (INT_PTR i = 0; i < document->GetBlockList().GetSize(); ++i)
+      At(i)->m_selected = std::count(indexes.begin(), indexes.end(), i % 8) ? 1 : 0;
     view->GetSelectTracker().Recount();
     document->SetModifiedFlag(FALSE);
   }
@@ -170,18 +172,21 @@ TEST_F(EditCommands, EachCommandChangesTheDocumentInOneStepWhoseUndoRestoresItEx
       {ID_EDIT_SOLID, {0, 1}},
       {kDeleteCommand, {1, 4, 6}},
   };
-  for (const Case& c : cases) {
-    document->GetBlockList().DeleteAll();
-    AddMixedBlocks();
-    Select(c.selected);
-    const auto before = Snapshot();
-    const INT_PTR steps = Steps();
-    Send(c.id);
-    EXPECT_EQ(steps + 1, Steps()) << c.id;
-    EXPECT_TRUE(document->IsModified()) << c.id;
-    EXPECT_NE(before, Snapshot()) << c.id;
-    Send(kUndoCommand);
-    EXPECT_EQ(before, Snapshot()) << c.id;
+  // Also on a list of thousands, where each command takes hundreds of blocks out, in or along.
+  for (int repeats : {1, 300}) {
+    for (const Case& c : cases) {
+      document->GetBlockList().DeleteAll();
+      for (int i = 0; i < repeats; ++i) AddMixedBlocks();
+      Select(c.selected);
+      const auto before = Snapshot();
+      const INT_PTR steps = Steps();
+      Send(c.id);
+      EXPECT_EQ(steps + 1, Steps()) << c.id;
+      EXPECT_TRUE(document->IsModified()) << c.id;
+      EXPECT_NE(before, Snapshot()) << c.id;
+      Send(kUndoCommand);
+      EXPECT_EQ(before, Snapshot()) << c.id << " x" << repeats;
+    }
   }
 }
 

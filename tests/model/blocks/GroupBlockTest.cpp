@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/CurveTestSupport.h"
@@ -145,6 +146,22 @@ TEST(GroupOrder, SortsFromTheEndWithTheEarliestWinningTies) {
   tie->SortByLeft();
   EXPECT_EQ(b, tie->GetChild(0));
   EXPECT_EQ(a, tie->GetChild(1));
+
+  // Hundreds of children on a few edges end in the order that sort's own scan gives them.
+  CGroupBlock many;
+  std::vector<CBlock*> scanned;
+  for (int i = 0; i < 400; ++i) {
+    many.AddChild(MakeSquareCurve(static_cast<float>(i * 7 % 13), 0, 1));
+    scanned.push_back(many.GetChild(i));
+  }
+  for (size_t i = scanned.size() - 1; i >= 1; --i) {
+    size_t greatest = 0;
+    for (size_t j = 1; j <= i; ++j)
+      if (scanned[j]->m_box.left > scanned[greatest]->m_box.left) greatest = j;
+    std::swap(scanned[greatest], scanned[i]);
+  }
+  many.SortByLeft();
+  for (size_t i = 0; i < scanned.size(); ++i) EXPECT_EQ(scanned[i], many.GetChild(i)) << i;
 }
 
 TEST(GroupOrder, FlatteningAppendsNestedChildrenWithTheirGroupsMatrix) {

@@ -6,12 +6,15 @@
 
 #include "model/FakeBlockView.h"
 #include "model/blocks/GroupBlock.h"
+#include "model/document/BlockListSplice.h"
 #include "model/document/SegArray.h"
+#include "model/undo/UndoAddBlocksRecord.h"
 #include "model/undo/UndoDeleteRecord.h"
 #include "model/undo/UndoGroupRecord.h"
 #include "model/undo/UndoInsertRecord.h"
 #include "model/undo/UndoMergeRecord.h"
 #include "model/undo/UndoOrderRecord.h"
+#include "model/undo/UndoRemoveBlocksRecord.h"
 #include "model/undo/UndoStep.h"
 #include "model/undo/UndoUngroupRecord.h"
 
@@ -186,6 +189,41 @@ TEST_F(UndoBlockListTest, OrderUndoMovesTheBlockBackAndRefusesAStranger) {
   CountedBlock outside;
   CUndoOrderRecord stranger(&outside, 1);
   EXPECT_FALSE(stranger.Undo(&view));
+  EXPECT_EQ(3, document.GetSize());
+}
+
+// The records of a command on many blocks: each frees only what it holds when it goes without
+// being undone, and undo passes over a block destroyed meanwhile without touching it.
+TEST_F(UndoBlockListTest, RecordsOfManyBlocksFreeOnlyWhatTheyHoldAndPassOverTheDestroyed) {
+  CBlock* deleted = new CountedBlock;
+  { CUndoRemoveBlocksRecord record({{deleted, 5}}, CUndoRemoveBlocksRecord::kDeleted); }
+  EXPECT_FALSE(IsAlive(deleted));
+  CBlock* child = new CountedBlock;
+  document.AddBlock(child);
+  auto* group = new CGroupBlock;
+  group->AddChild(child);
+  { CUndoRemoveBlocksRecord record({{group, 1}}, CUndoRemoveBlocksRecord::kUngrouped); }
+  EXPECT_TRUE(IsAlive(child));  // the document's now; the group went with the record
+
+  // Blocks 0 and 2 taken out, one of them destroyed elsewhere: the other goes back to its place.
+  std::vector<CBlockListSplice::Taken> taken = CBlockListSplice::TakeOut(document, [&](CBlock* b) {
+    return b == blocks[0] || b == blocks[2];
+  });
+  ASSERT_EQ(2, document.GetSize());
+  CUndoRemoveBlocksRecord removed(taken, CUndoRemoveBlocksRecord::kGrouped);
+  delete blocks[0];
+  EXPECT_TRUE(removed.Undo(&view));
+  EXPECT_EQ((std::vector<CBlock*>{blocks[1], blocks[2], child}),
+            (std::vector<CBlock*>{document.GetBlock(0), document.GetBlock(1),
+                                  document.GetBlock(2)}));
+
+  CBlock* pasted[] = {new CountedBlock, new CountedBlock};
+  for (CBlock* block : pasted) document.AddBlock(block);
+  CUndoAddBlocksRecord added({pasted[0], pasted[1]}, CUndoAddBlocksRecord::kNew);
+  document.RemoveAt(document.GetSize() - 1);
+  delete pasted[1];
+  EXPECT_TRUE(added.Undo(&view));
+  EXPECT_FALSE(IsAlive(pasted[0]));
   EXPECT_EQ(3, document.GetSize());
 }
 
