@@ -58,7 +58,11 @@ bool CByteReader::ReadInt16(short& value) {
 
 bool CByteReader::ReadDWord(DWORD& value) {
   if (!Fits(4)) return false;
-  value = static_cast<DWORD>(TakeLittleEndian(4));
+  // The commonest read of records (every float and integer), assembled without the general
+  // loop's 64-bit shifts.
+  const BYTE* bytes = m_data + m_pos;
+  value = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<DWORD>(bytes[3]) << 24;
+  m_pos += 4;
   return true;
 }
 

@@ -1,7 +1,6 @@
 #include "model/blocks/ShapeBlock.h"
 
 #include <cmath>
-#include <cstring>
 #include <memory>
 
 #include "framework/ClientDC.h"
@@ -59,15 +58,6 @@ void CShapeBlock::DrawOutline(CDC* dc, CMatrix2D* matrix, int) {
   contour->DrawThin(dc);
 }
 
-void CShapeBlock::COutlineKey::AddBits(const void* value) {
-  if (m_count < kValues) memcpy(&m_bits[m_count], value, sizeof(DWORD));
-  ++m_count;
-}
-
-bool CShapeBlock::COutlineKey::operator==(const COutlineKey& other) const {
-  return m_count == other.m_count && memcmp(m_bits, other.m_bits, sizeof m_bits) == 0;
-}
-
 bool CShapeBlock::GetOutlineKey(COutlineKey*) const { return false; }
 
 BOOL CShapeBlock::PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) {
@@ -76,13 +66,26 @@ BOOL CShapeBlock::PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) {
   key.Add(static_cast<int>(m_type));
   for (int i : {0, 1, 3, 4, 6, 7}) key.Add(m_matrix.m[i]);
   if (!GetOutlineKey(&key) || !key.IsComplete()) return FALSE;
-  if (!(key == m_keptOutlineKey)) {
-    std::unique_ptr<CContour> contour(GetContour(nullptr, 0));
-    m_keptOutline = contour ? contour->GetPoints() : std::vector<POINTREC>();
-    m_keptOutlineKey = key;
+  if (!m_keptOutline.IsFor(key)) {
+    m_keptOutline = CKeptOutlines::Hold(key, [this] { return BuildOutline(); });
+    // Building it would have given the shape this box.
+    const CKeptOutlines::COutline& kept = m_keptOutline.Outline();
+    if (kept.givesBox) m_box = kept.box;
   }
-  if (!m_keptOutline.empty()) painter.DrawThin(ColourRef(), m_keptOutline, matrix);
+  const std::vector<POINTREC>& records = m_keptOutline.Outline().records;
+  if (!records.empty()) painter.DrawThin(ColourRef(), records, matrix);
   return TRUE;
+}
+
+CKeptOutlines::COutline CShapeBlock::BuildOutline() {
+  std::unique_ptr<CContour> contour(GetContour(nullptr, 0));
+  CKeptOutlines::COutline outline;
+  if (!contour) return outline;
+  outline.records = contour->GetPoints();
+  // FinishContour gave the shape the outline's box.
+  outline.givesBox = !contour->IsBoxEmpty();
+  outline.box = contour->GetBox();
+  return outline;
 }
 
 void CShapeBlock::DrawFilled(CDC* dc, CMatrix2D* matrix, int) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "model/blocks/Block.h"
+#include "model/blocks/KeptOutlines.h"
+#include "model/blocks/OutlineKey.h"
 #include "model/geometry/PointRecord.h"
 
 class CShapeBlock : public CBlock {
@@ -30,7 +32,8 @@ public:
   void AddColourToCombo(HWND combo) override;
   void SetBox(float left, float top, float right, float bottom) override;
   // An unfilled shape whose outline is kept (see GetOutlineKey) draws the outline kept on the page,
-  // built again only when the values it was built from have changed.
+  // built again only when the values it was built from have changed, and not at all when another
+  // shape of the same values keeps it (CKeptOutlines).
   BOOL PaintOutline(COutlinePainter& painter, CMatrix2D* matrix) override;
 
   // The colour as a platform colour (red and blue swapped).
@@ -40,22 +43,6 @@ public:
   DWORD m_colour;
 
 protected:
-  // The values an outline was built from, compared bit for bit.
-  class COutlineKey {
-  public:
-    void Add(float value) { AddBits(&value); }
-    void Add(int value) { AddBits(&value); }
-    // False when more values were added than a key holds.
-    bool IsComplete() const { return m_count <= kValues; }
-    bool operator==(const COutlineKey& other) const;
-
-  private:
-    static const int kValues = 16;
-    void AddBits(const void* value);
-    DWORD m_bits[kValues] = {};
-    int m_count = 0;
-  };
-
   // Adds the shape's own values that GetContour builds its outline from; false (here) for a shape
   // whose outline is not kept, which the views draw through Draw. The type and the block matrix
   // are added by the caller.
@@ -84,7 +71,10 @@ protected:
   bool m_printsThroughStroke;
 
 private:
-  COutlineKey m_keptOutlineKey;
-  // The outline on the page as GetContour builds it without a matrix, end record included.
-  std::vector<POINTREC> m_keptOutline;
+  // What GetContour builds without a matrix.
+  CKeptOutlines::COutline BuildOutline();
+
+  // The outline on the page as GetContour builds it without a matrix, shared with the shapes of
+  // the same key.
+  CKeptOutlines::CHold m_keptOutline;
 };

@@ -9,6 +9,9 @@ namespace {
 
 // Outlines drawn per call: a bound on the memory gathered and on what one call hands the system.
 const size_t kOutlinesPerCall = 1024;
+// Upright outlines drawn as rectangles before the rest go into one picture: fewer are drawn sooner
+// one by one than the picture is made and put on the context.
+const int kUprightOutlinesAlone = 64;
 
 }  // namespace
 
@@ -17,7 +20,23 @@ CXorOutlines::CXorOutlines(CDC* dc, bool boxes)
   if (::GetClipBox(dc->GetSafeHdc(), &m_clip) == ERROR) m_boxes = false;
 }
 
-CXorOutlines::~CXorOutlines() { Draw(); }
+CXorOutlines::~CXorOutlines() {
+  Draw();
+  if (m_mask) m_mask->Apply();
+}
+
+CXorRectangleMask* CXorOutlines::Mask() {
+  if (m_maskTried) return m_mask.get();
+  m_maskTried = true;
+  LOGPEN pen;
+  HDC dc = m_dc->GetSafeHdc();
+  if (::GetObject(::GetCurrentObject(dc, OBJ_PEN), sizeof pen, &pen) != sizeof pen ||
+      pen.lopnStyle != PS_SOLID || pen.lopnWidth.x > 1 || !CXorRectangleMask::IsExact(dc))
+    return nullptr;
+  m_mask = std::make_unique<CXorRectangleMask>(dc, m_clip, pen.lopnColor);
+  if (m_mask->IsEmpty()) m_mask.reset();
+  return m_mask.get();
+}
 
 void CXorOutlines::AddClosed(const POINT (&corners)[4]) {
   if (!m_boxes) return;
@@ -36,7 +55,13 @@ void CXorOutlines::AddClosed(const POINT (&corners)[4]) {
                        corners[2].y == corners[3].y && corners[3].x == corners[0].x &&
                        corners[0].x < corners[1].x && corners[0].y < corners[3].y;
   if (upright) {
-    ::Rectangle(m_dc->GetSafeHdc(), corners[0].x, corners[0].y, corners[2].x + 1, corners[2].y + 1);
+    const RECT rectangle = {corners[0].x, corners[0].y, corners[2].x + 1, corners[2].y + 1};
+    CXorRectangleMask* mask = ++m_uprightOutlines > kUprightOutlinesAlone ? Mask() : nullptr;
+    if (mask)
+      mask->Turn(rectangle);
+    else
+      ::Rectangle(m_dc->GetSafeHdc(), rectangle.left, rectangle.top, rectangle.right,
+                  rectangle.bottom);
     return;
   }
   m_points.insert(m_points.end(), corners, corners + 4);

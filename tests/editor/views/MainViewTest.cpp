@@ -22,6 +22,7 @@
 #include "model/CurveTestSupport.h"
 #include "model/blocks/CircleBlock.h"
 #include "model/blocks/GroupBlock.h"
+#include "model/blocks/KeptOutlines.h"
 #include "model/blocks/LineBlock.h"
 #include "model/blocks/OutputArea.h"
 #include "model/blocks/PolygonBlock.h"
@@ -808,7 +809,8 @@ void AddPictureScene(CTALVEX42Doc* document) {
 }
 
 // A shape painted once and then changed in any value its outline is built from shows the new
-// outline at the next repaint, as the same shape made with the new values does.
+// outline at the next repaint, as the same shape made with the new values does, while its twin of
+// another colour that shared the outline keeps showing it.
 TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
   auto rect = []() -> CShapeBlock* {
     auto* block = new CRectBlock;
@@ -874,10 +876,17 @@ TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
   view->ZoomToRect(CFRect(0, 0, 160, 140));
   RECT client;
   view->GetClientRect(&client);
+  const size_t keptOutlines = CKeptOutlines::Count();
   for (const Case& c : cases) {
     CShapeBlock* changed = c.make();
+    changed->m_colour = 0x00A000;
     document->AddBlock(changed);
+    document->AddBlock(c.make());  // painted first, it builds the outline the two share
+    changed->m_box = CFRect(40, 50, 60, 70);
     Repaint();
+    EXPECT_EQ(0,
+              memcmp(&document->GetBlockList().GetBlock(1)->m_box, &changed->m_box, sizeof(CFRect)))
+        << c.what << ": the box comes with the outline";
     std::vector<DWORD> before = ClientPixels(view->m_hWnd, client);
     c.change(changed);
     Repaint();
@@ -886,11 +895,14 @@ TEST_F(MainView, AChangedShapeIsRepaintedAsAShapeMadeWithItsNewValues) {
     document->GetBlockList().DeleteAll();
     CShapeBlock* made = c.make();
     c.change(made);
+    made->m_colour = 0x00A000;
     document->AddBlock(made);
+    document->AddBlock(c.make());
     Repaint();
     EXPECT_EQ(ClientPixels(view->m_hWnd, client), shown) << c.what;
     document->GetBlockList().DeleteAll();
   }
+  EXPECT_EQ(keptOutlines, CKeptOutlines::Count()) << "outlines no shape holds are forgotten";
 }
 
 // Overlapping frames, rings, arcs and curves in several colours, a filled frame between them, a
